@@ -1,0 +1,21 @@
+# zolt_layer(<target> DIRS <dir>... [LINKS <target>...])
+# One static library per layer of the tree. The sources are every .cpp directly in the named
+# folders (not their subfolders, which may be layers of their own). A layer links only to the
+# layers below it.
+function(zolt_layer target)
+  cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
+  set(sources)
+  foreach(dir ${L_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${L_LINKS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${L_LINKS})
+  endif()
+endfunction()

@@ -1,0 +1,24 @@
+#include "tv/objects/streamable.h"
+
+#include <map>
+
+namespace {
+struct Registration {
+  const char* name;
+  TStreamableBuilder build;
+};
+
+std::map<uint16_t, Registration>& Registry() {
+  static std::map<uint16_t, Registration> registry;
+  return registry;
+}
+}  // namespace
+
+void RegisterType(uint16_t type, const char* name, TStreamableBuilder build) {
+  Registry()[type] = Registration{name, build};
+}
+
+TStreamableBuilder FindBuilder(uint16_t type) {
+  auto it = Registry().find(type);
+  return it == Registry().end() ? nullptr : it->second.build;
+}
