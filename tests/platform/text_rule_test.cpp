@@ -8,14 +8,10 @@ namespace {
 
 // The code page 437 glyphs, as one UTF-8 string per 32 bytes.
 constexpr const char* kGlyphRows[8] = {
-    " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼",
-    " !\"#$%&'()*+,-./0123456789:;<=>?",
-    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_",
-    "`abcdefghijklmnopqrstuvwxyz{|}~⌂",
-    "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ",
-    "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
-    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",
-    "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",
+    " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼",  " !\"#$%&'()*+,-./0123456789:;<=>?",
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_", "`abcdefghijklmnopqrstuvwxyz{|}~⌂",
+    "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ",  "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
+    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",  "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",
 };
 
 std::u32string Glyphs() {
@@ -74,9 +70,9 @@ TEST(TextRule, ReverseLookupOfCharactersAndAliases) {
 TEST(TextRule, MultiByteSequences) {
   struct Case {
     std::string text;
-    size_t length;     // Utf8SequenceLength at 0
-    char32_t first;    // DecodeDisplayChar at 0
-    size_t chars;      // DisplayLength
+    size_t length;   // Utf8SequenceLength at 0
+    char32_t first;  // DecodeDisplayChar at 0
+    size_t chars;    // DisplayLength
   };
   const Case cases[] = {
       {"\xC3\xBC", 2, U'ü', 1},
@@ -117,7 +113,9 @@ TEST(TextRule, MultiByteSequences) {
     EXPECT_EQ(DisplayLength(c.text), c.chars);
   }
   EXPECT_TRUE(IsValidUtf8("Grüße \xE2\x94\x80 \xF0\x9F\x98\x80"));
-  EXPECT_FALSE(IsValidUtf8("Gr\x81\xE1" "e"));
+  EXPECT_FALSE(
+      IsValidUtf8("Gr\x81\xE1"
+                  "e"));
   EXPECT_FALSE(IsValidUtf8("ok\xE2\x94"));
   char32_t ch = U'x';
   EXPECT_EQ(DecodeDisplayChar("ab", 2, ch), 0u);
@@ -125,8 +123,8 @@ TEST(TextRule, MultiByteSequences) {
 }
 
 TEST(TextRule, EncodeRoundTripsAndReplacesInvalidCodePoints) {
-  for (char32_t ch : {U'A', U'ü', U'─', U'😀', char32_t{0x7FF}, char32_t{0x800},
-                      char32_t{0xFFFF}, char32_t{0x10000}, char32_t{0x10FFFF}}) {
+  for (char32_t ch : {U'A', U'ü', U'─', U'😀', char32_t{0x7FF}, char32_t{0x800}, char32_t{0xFFFF},
+                      char32_t{0x10000}, char32_t{0x10FFFF}}) {
     const std::string s = EncodeUtf8(ch);
     char32_t back = 0;
     EXPECT_EQ(DecodeDisplayChar(s, 0, back), s.size());
