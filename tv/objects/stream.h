@@ -12,8 +12,8 @@
 #include "tv/objects/streamable.h"
 
 // Status values.
-inline constexpr int stOk = 0, stError = -1, stInitError = -2, stReadError = -3,
-                     stWriteError = -4, stGetError = -5, stPutError = -6;
+inline constexpr int stOk = 0, stError = -1, stInitError = -2, stReadError = -3, stWriteError = -4,
+                     stGetError = -5, stPutError = -6;
 // Open modes of the file streams.
 inline constexpr uint16_t stCreate = 0x3C00, stOpenRead = 0x3D00, stOpenWrite = 0x3D01,
                           stOpen = 0x3D02;
@@ -22,8 +22,8 @@ class TStream {
  public:
   virtual ~TStream() = default;
 
-  int Status = stOk;   // stOk or the first error's code
-  int ErrorInfo = 0;   // errno, or the unknown type id for stGetError, or 0
+  int Status = stOk;  // stOk or the first error's code
+  int ErrorInfo = 0;  // errno, or the unknown type id for stGetError, or 0
 
   // Records an error; only the first one is kept. Override to react (the program makes a
   // fatal error of its resource stream's errors).
@@ -36,7 +36,7 @@ class TStream {
   virtual int64_t GetPos() = 0;
   virtual int64_t GetSize() = 0;
   virtual void Seek(int64_t pos) = 0;
-  // Cuts the stream at the current position.
+  // Cuts the stream at the current position (a position past the end changes nothing).
   virtual void Truncate() = 0;
   // Reads count bytes; a short read is stReadError and the missing bytes are zero.
   virtual void Read(void* buf, size_t count) = 0;
@@ -56,6 +56,9 @@ class TStream {
   // A length byte and the bytes; longer text is cut at 255 bytes.
   std::string ReadStr();
   void WriteStr(std::string_view text);
+  // The part of text that WriteStr writes: at most 255 bytes, shortened so that a UTF-8
+  // character is not split.
+  static std::string_view CutStr(std::string_view text);
   // Bytes left between the position and the end (0 when in error); loaders check counts with it.
   int64_t Remaining();
 
