@@ -5,6 +5,7 @@
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
+#include "tv/views/group.h"
 
 namespace {
 constexpr char kScrollBarPalette[] = "\x04\x05\x05";

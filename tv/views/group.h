@@ -47,7 +47,7 @@ class TGroup : public TView {
   void EndModal(uint16_t command) override;
   // Runs p modally (inserting it for the time if needed) and returns its end command.
   uint16_t ExecView(TView* p);
-  void EventError(TEvent& event);
+  virtual void EventError(TEvent& event);
   uint16_t GetHelpCtx() override;
 
   // Focus among the children.

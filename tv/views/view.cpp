@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tv/objects/stream.h"
+#include "tv/platform/key_codes.h"
 #include "tv/views/group.h"
 #include "tv/views/screen.h"
 #include "tv/views/shift_state.h"
