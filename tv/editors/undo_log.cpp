@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void UndoLog::Begin(Kind kind, const TextMark& before) {
-  if (!enabled_) return;
+  if (!enabled_ || compound_depth_ > 0) return;
   if (open_ && kind != Kind::Edit && !groups_.empty() && groups_.back().GroupKind == kind) {
     return;
   }
@@ -19,7 +19,17 @@ void UndoLog::Replace(TextBuffer& text, size_t pos, size_t count, std::string_vi
     text.Replace(pos, count, bytes);
     return;
   }
-  if (!open_ || groups_.empty()) Begin(Kind::Edit, TextMark{});
+  if (compound_depth_ > 0 && !compound_opened_) {
+    compound_opened_ = true;
+    int depth = compound_depth_;
+    compound_depth_ = 0;
+    Begin(compound_kind_, compound_mark_);
+    compound_depth_ = depth;
+  }
+  if (!open_ || groups_.empty()) {
+    groups_.push_back(Group{Kind::Edit, TextMark{}, {}});
+    open_ = true;
+  }
   std::string removed = text.Text(pos, pos + count);
   text.Replace(pos, count, bytes);
 
@@ -40,6 +50,18 @@ void UndoLog::Replace(TextBuffer& text, size_t pos, size_t count, std::string_vi
     }
   }
   steps.push_back(Step{pos, std::move(removed), bytes.size()});
+}
+
+void UndoLog::BeginCompound(Kind kind, const TextMark& before) {
+  if (compound_depth_++ > 0) return;
+  compound_opened_ = false;
+  compound_kind_ = kind;
+  compound_mark_ = before;
+}
+
+void UndoLog::EndCompound() {
+  if (compound_depth_ == 0 || --compound_depth_ > 0) return;
+  if (compound_opened_ && compound_kind_ == Kind::Edit) open_ = false;
 }
 
 std::optional<TextMark> UndoLog::Undo(TextBuffer& text) {

@@ -31,6 +31,13 @@ class UndoLog {
   // Ends the open group, so that the next Begin starts a new one (cursor moves call this).
   void Seal() { open_ = false; }
 
+  // Makes every edit until the matching EndCompound one group: the first edit inside opens it
+  // as Begin(kind, before) would (so consecutive typing still merges), and the Begin calls
+  // inside are ignored. Compounds nest; only the outermost counts. An Edit compound is sealed
+  // at its end.
+  void BeginCompound(Kind kind, const TextMark& before);
+  void EndCompound();
+
   // Edits the text and records the change in the open group (one is opened with the mark
   // 0,0,0 if none is). When the log is disabled the text is changed without a record.
   void Replace(TextBuffer& text, size_t pos, size_t count, std::string_view bytes);
@@ -64,5 +71,9 @@ class UndoLog {
   };
   std::vector<Group> groups_;
   bool open_ = false;  // the last group may still grow
+  int compound_depth_ = 0;
+  bool compound_opened_ = false;  // the outermost compound has made or joined its group
+  Kind compound_kind_ = Kind::Edit;
+  TextMark compound_mark_;
   bool enabled_ = true;
 };
