@@ -19,13 +19,14 @@ void Save(THarness& h, TFileEditor* ed) {
 }  // namespace
 
 TEST_F(EditorTest, LoadAndSaveAreByteExact) {
+  using namespace std::string_literals;
   const std::string cases[] = {
       "crlf\r\nlines\r\n",
       "lf\nlines\n",
       "no final line end",
       "utf-8 \xC3\xA4\xE2\x82\xAC\r\n",
       "cp437 \x84\x81\xE1\n",
-      std::string("nul \0 and control \x01\x1B\x7F bytes\r\n", 33),
+      "nul \0 and control \x01\x1B\x7F bytes\r\n"s,
       "mixed\r\nends\nand a lone \r cr",
       "",
   };

@@ -17,9 +17,10 @@ void TextBuffer::Load(std::string_view bytes) {
   before_.clear();
   after_.clear();
   const char* base = bytes.data();
-  for (const char* p = base;
-       (p = static_cast<const char*>(std::memchr(p, '\n', bytes.size() - (p - base)))) != nullptr;
-       ++p) {
+  const char* end = base + bytes.size();
+  for (const char* p = base; p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (p == nullptr) break;
     before_.push_back(static_cast<size_t>(p - base));
   }
   encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
