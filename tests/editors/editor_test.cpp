@@ -357,3 +357,17 @@ TEST_F(EditorTest, MouseClickDragAndDoubleClick) {
   h_.Click(1 + 30, 2);
   EXPECT_EQ(ed_->CurPos, TPoint(10, 0));
 }
+
+// The program edits by sending keys with Message, which carries the key code in the command.
+TEST_F(EditorTest, KeysSentByMessage) {
+  Open("", "ab");
+  void* answer = nullptr;
+  h_.Post([&] {
+    Message(ed_, evKeyDown, kbRight, nullptr);
+    Message(ed_, evKeyDown, 0x0022, nullptr);           // a double quote, code only
+    answer = Message(ed_, evKeyDown, 0x3062, nullptr);  // 'b'
+    Message(ed_, evKeyDown, kbEnter, nullptr);
+  });
+  EXPECT_EQ(answer, ed_);
+  EXPECT_EQ(Marked(), "a\"b\n|b");
+}

@@ -268,3 +268,41 @@ TEST(FileEditorStream, DamagedStoredFormsNeverCrash) {
   }
   EditorDialog = &DefaultEditorDialog;
 }
+
+// Inside a group the editor keeps its scroll bars and indicator across storing and loading.
+TEST(FileEditorStream, GroupRestoresTheEditorsPeers) {
+  RegisterEditors();
+  RegisterType<TGroup>(6, "TGroup");
+  RegisterType<TScrollBar>(3, "TScrollBar");
+  TempDir dir;
+  const std::string name = dir / "peers.tex";
+  WriteFileBytes(name, "peer\ntext\n");
+  EditorDialog = &DialogScript::Hook;
+  TGroup group(TRect(0, 0, 40, 12));
+  auto* v = new TScrollBar(TRect(39, 1, 40, 11));
+  auto* hbar = new TScrollBar(TRect(2, 11, 38, 12));
+  auto* ind = new TIndicator(TRect(2, 11, 14, 12));
+  group.Insert(v);
+  group.Insert(hbar);
+  group.Insert(ind);
+  auto* ed = new TFileEditor(TRect(1, 1, 39, 11), hbar, v, ind, name);
+  ed->CanUndo = false;
+  group.Insert(ed);
+  TMemoryStream out;
+  out.Put(&group);
+  ASSERT_EQ(out.Status, stOk);
+  TMemoryStream in(std::span<const uint8_t>(out.Data().data(), out.Data().size()));
+  std::unique_ptr<TGroup> loaded = in.GetAs<TGroup>();
+  ASSERT_TRUE(loaded);
+  auto* led = dynamic_cast<TFileEditor*>(loaded->First());
+  ASSERT_NE(led, nullptr);
+  EXPECT_EQ(led->GetText(0, led->BufLen()), "peer\ntext\n");
+  EXPECT_FALSE(led->CanUndo);
+  ASSERT_NE(led->HScrollBar, nullptr);
+  EXPECT_EQ(led->HScrollBar->Owner, loaded.get());
+  EXPECT_EQ(led->HScrollBar->Origin, TPoint(2, 11));
+  EXPECT_EQ(led->VScrollBar->Origin, TPoint(39, 1));
+  ASSERT_NE(led->Indicator, nullptr);
+  EXPECT_EQ(led->Indicator->Owner, loaded.get());
+  EditorDialog = &DefaultEditorDialog;
+}

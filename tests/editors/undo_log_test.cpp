@@ -98,3 +98,36 @@ TEST(UndoLog, DisabledLogEditsWithoutRecords) {
   EXPECT_EQ(text.Text(), "kept!");
   EXPECT_FALSE(log.CanUndo());
 }
+
+TEST(UndoLog, CompoundMakesOneGroupAndStillMergesTyping) {
+  TextBuffer text;
+  UndoLog log;
+  // Two typing compounds in a row merge; inner Begin calls do not split them.
+  for (size_t i = 0; i < 2; ++i) {
+    log.BeginCompound(UndoLog::Kind::Typing, TextMark{i, i, i});
+    log.Begin(UndoLog::Kind::Edit, TextMark{99, 99, 99});
+    log.Insert(text, i, "t");
+    log.EndCompound();
+  }
+  // An edit compound with several edits (and a nested compound) is one group, then sealed.
+  log.BeginCompound(UndoLog::Kind::Edit, TextMark{2, 0, 2});
+  log.Insert(text, 2, "\n");
+  log.BeginCompound(UndoLog::Kind::Edit, TextMark{50, 50, 50});
+  log.Insert(text, 3, "  ");
+  log.EndCompound();
+  log.Erase(text, 0, 1);
+  log.EndCompound();
+  // A compound without edits leaves no group.
+  log.BeginCompound(UndoLog::Kind::Edit, TextMark{7, 7, 7});
+  log.EndCompound();
+  log.BeginCompound(UndoLog::Kind::Typing, TextMark{4, 4, 4});
+  log.Insert(text, 4, "x");
+  log.EndCompound();
+  EXPECT_EQ(text.Text(), "t\n  x");
+  ASSERT_EQ(log.GroupCount(), 3u);
+  EXPECT_EQ(log.Undo(text), (TextMark{4, 4, 4}));
+  EXPECT_EQ(log.Undo(text), (TextMark{2, 0, 2}));
+  EXPECT_EQ(text.Text(), "tt");
+  EXPECT_EQ(log.Undo(text), (TextMark{0, 0, 0}));
+  EXPECT_EQ(text.Text(), "");
+}
