@@ -12,10 +12,12 @@
 
 #include <unistd.h>
 
+#include "tv/objects/memory_stream.h"
+
 namespace {
 
 std::unique_ptr<THelpFile> OpenBytes(const std::string& bytes) {
-  return std::make_unique<THelpFile>(std::make_unique<std::istringstream>(bytes));
+  return std::make_unique<THelpFile>(std::make_unique<TMemoryStream>(bytes));
 }
 
 THelpTopic MakeTopic(const std::string& title, const std::string& body, uint16_t target) {
@@ -142,6 +144,10 @@ TEST(HelpFileTest, FilesOnDiskAndOpenErrors) {
     EXPECT_EQ(topic->Title(), "Datei");
   }
   EXPECT_EQ(THelpFile((dir / "missing.hlp").string()).Status, hfOpenError);
+  EXPECT_EQ(THelpFile(std::unique_ptr<TStream>()).Status, hfOpenError);
+  auto failed = std::make_unique<TMemoryStream>(w.Bytes());
+  failed->Error(stReadError, 0);
+  EXPECT_EQ(THelpFile(std::move(failed)).Status, hfOpenError);
   EXPECT_FALSE(w.WriteFile((dir / "no" / "such" / "dir.hlp").string()));
 
   struct Case {

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "tv/help/help_file.h"
+#include "tv/objects/memory_stream.h"
 
 namespace {
 
 std::unique_ptr<THelpFile> Open(const THelpCompileResult& result) {
-  return std::make_unique<THelpFile>(std::make_unique<std::istringstream>(result.Bytes));
+  return std::make_unique<THelpFile>(std::make_unique<TMemoryStream>(result.Bytes));
 }
 
 std::vector<std::string> Lines(const THelpTopic& topic, int width) {

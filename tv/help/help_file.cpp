@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
+
+#include "tv/objects/file_stream.h"
 
 namespace {
 
@@ -139,18 +140,11 @@ std::optional<std::string> EncodeTopic(const THelpTopic& topic) {
 
 // ---- THelpFile ----
 
-THelpFile::THelpFile(const std::string& fileName) {
-  auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);
-  if (!file->is_open()) {
-    Fail(hfOpenError);
-    return;
-  }
-  in_ = std::move(file);
-  ReadIndex();
-}
+THelpFile::THelpFile(const std::string& fileName)
+    : THelpFile(std::make_unique<TFileStream>(fileName, stOpenRead)) {}
 
-THelpFile::THelpFile(std::unique_ptr<std::istream> in) : in_(std::move(in)) {
-  if (!in_) {
+THelpFile::THelpFile(std::unique_ptr<TStream> stream) : in_(std::move(stream)) {
+  if (!in_ || in_->Status != stOk) {
     Fail(hfOpenError);
     return;
   }
@@ -163,20 +157,17 @@ void THelpFile::Fail(int status) {
 
 namespace {
 // Reads count bytes at pos; false when the stream cannot give them all.
-bool ReadAt(std::istream& in, uint64_t pos, size_t count, std::string& out) {
-  in.clear();
-  in.seekg(static_cast<std::streamoff>(pos));
+bool ReadAt(TStream& in, uint64_t pos, size_t count, std::string& out) {
+  in.Seek(static_cast<int64_t>(pos));
   out.assign(count, '\0');
-  if (count == 0) return static_cast<bool>(in);
-  in.read(out.data(), static_cast<std::streamsize>(count));
-  return in.gcount() == static_cast<std::streamsize>(count);
+  if (count > 0) in.Read(out.data(), count);
+  return in.Status == stOk;
 }
 }  // namespace
 
 void THelpFile::ReadIndex() {
-  in_->seekg(0, std::ios::end);
-  const std::streamoff end = in_->tellg();
-  if (!*in_ || end < 0) {
+  const int64_t end = in_->GetSize();
+  if (in_->Status != stOk || end < 0) {
     Fail(hfReadError);
     return;
   }

@@ -32,13 +32,13 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "tv/help/help_topic.h"
+#include "tv/objects/stream.h"
 
 // Status values of THelpFile.
 inline constexpr int hfOk = 0;
@@ -56,14 +56,15 @@ inline constexpr uint16_t kHelpFileVersion = 1;
 inline constexpr const char* kNoHelpTitle = "Hilfe";
 inline constexpr const char* kNoHelpText = "Zu diesem Zusammenhang ist keine Hilfe verfügbar.";
 
-// An open help file. The index is read when it is opened; topics are read when asked for.
+// An open help file. The index is read when it is opened; topics are read when asked for, so the
+// file keeps its stream for its whole life.
 class THelpFile {
  public:
-  // Opens the file for reading.
+  // Opens the file for reading (a file stream in stOpenRead).
   explicit THelpFile(const std::string& fileName);
-  // Reads from a stream positioned anywhere (the help file is taken from its start); in-memory
-  // files and other byte sources come in this way.
-  explicit THelpFile(std::unique_ptr<std::istream> in);
+  // Reads the help file from the start of a stream, which it owns from now on. A stream that is
+  // missing or already in error gives hfOpenError.
+  explicit THelpFile(std::unique_ptr<TStream> stream);
 
   // hfOk, or the first error. Once in error the file gives no topics.
   int Status = hfOk;
@@ -89,7 +90,7 @@ class THelpFile {
   const IndexEntry* Find(uint16_t context) const;
   void Fail(int status);
 
-  std::unique_ptr<std::istream> in_;
+  std::unique_ptr<TStream> in_;
   uint64_t size_ = 0;  // bytes in the file
   std::vector<IndexEntry> index_;
 };
