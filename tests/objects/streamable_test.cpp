@@ -2,4 +2,6 @@
 
 #include "tv/objects/streamable.h"
 
-TEST(StreamRegistry, UnknownTypeHasNoBuilder) { EXPECT_EQ(FindBuilder(0xFFFF), nullptr); }
+TEST(StreamRegistry, UnknownTypeHasNoBuilder) {
+  EXPECT_EQ(FindBuilder(0xFFFF), nullptr);
+}

@@ -36,7 +36,7 @@ class TStream {
   virtual int64_t GetPos() = 0;
   virtual int64_t GetSize() = 0;
   virtual void Seek(int64_t pos) = 0;
-  // Cuts the stream at the current position.
+  // Cuts the stream at the current position (a position past the end changes nothing).
   virtual void Truncate() = 0;
   // Reads count bytes; a short read is stReadError and the missing bytes are zero.
   virtual void Read(void* buf, size_t count) = 0;
@@ -53,9 +53,13 @@ class TStream {
   void WriteI16(int16_t v) { WriteU16(static_cast<uint16_t>(v)); }
   void WriteU32(uint32_t v);
   void WriteI32(int32_t v) { WriteU32(static_cast<uint32_t>(v)); }
-  // A length byte and the bytes; longer text is cut at 255 bytes.
+  // A length byte and the bytes; longer text is cut at 255 bytes (see CutStr). ReadStr gives an
+  // empty string when the stream is or goes into error.
   std::string ReadStr();
   void WriteStr(std::string_view text);
+  // The part of text that WriteStr writes: at most 255 bytes, shortened so that a UTF-8
+  // character is not split.
+  static std::string_view CutStr(std::string_view text);
   // Bytes left between the position and the end (0 when in error); loaders check counts with it.
   int64_t Remaining();
 

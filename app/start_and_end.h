@@ -1,0 +1,11 @@
+// The main program's steps around the application object that concern the program file, the
+// settings and the exit batch file, in their fixed order.
+#pragma once
+
+// Finds the program file (SetProgramPath), derives ResourceFileName, measures StartMemAvail,
+// applies the defaults and loads the settings file.
+void RunStartSteps(const char* argv0);
+
+// After the application object is gone (and the command dictionary saved): writes or deletes
+// the exit batch file, then saves the settings.
+void RunEndSteps();

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_app.h"
+#include "tv/platform/key_codes.h"
+#include "tv/menus/status_line.h"
+#include "tv/views/application.h"
+#include "tv/views/desktop.h"
+#include "tv/views/window.h"
+
+namespace {
+
+TEvent CommandEvent(uint16_t command, void* info = nullptr) {
+  TEvent e;
+  e.What = evCommand;
+  e.Message.Command = command;
+  e.Message.InfoPtr = info;
+  return e;
+}
+
+// An application with two overlapping windows, "Eins" behind "Zwei".
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = new TApplication;
+    app_->InitViews();
+    one_ = new TWindow(TRect(2, 2, 40, 12), "Eins", 1);
+    two_ = new TWindow(TRect(10, 5, 50, 15), "Zwei", 2);
+    TProgram::Desktop->Insert(one_);
+    TProgram::Desktop->Insert(two_);
+    h_.Start(app_);
+  }
+  void Command(uint16_t command) {
+    h_.Post([command] {
+      TEvent e = CommandEvent(command);
+      TProgram::Application->PutEvent(e);
+    });
+  }
+
+  THarness h_{80, 25};
+  TApplication* app_ = nullptr;
+  TWindow* one_ = nullptr;
+  TWindow* two_ = nullptr;
+};
+
+TEST_F(DesktopTest, DrawsFramesWithTitlesAndNumbersFrontWindowActive) {
+  // Desktop rows are offset by the menu bar row.
+  std::string top = h_.Row(6);
+  EXPECT_NE(top.find("╔"), std::string::npos) << top;  // the front window has a double frame
+  EXPECT_NE(top.find(" Zwei "), std::string::npos) << top;
+  EXPECT_NE(top.find("[■]"), std::string::npos) << top;
+  EXPECT_NE(h_.Row(3).find("┌"), std::string::npos) << h_.Row(3);  // "Eins" inactive
+  EXPECT_NE(h_.Row(3).find(" Eins "), std::string::npos);
+  EXPECT_EQ(TProgram::Desktop->Current, two_);
+}
+
+TEST_F(DesktopTest, AltDigitSelectsWindowByNumber) {
+  h_.Keys({kbAlt1});
+  EXPECT_EQ(TProgram::Desktop->Current, one_);
+  EXPECT_EQ(TProgram::Desktop->First(), one_);
+  EXPECT_NE(h_.Row(3).find("╔"), std::string::npos) << h_.Row(3);
+}
+
+TEST_F(DesktopTest, NextAndPrevCycleThroughWindows) {
+  Command(cmPrev);  // front window to the back
+  EXPECT_EQ(TProgram::Desktop->Current, one_);
+  Command(cmNext);  // the one at the back comes forward
+  EXPECT_EQ(TProgram::Desktop->Current, two_);
+}
+
+TEST_F(DesktopTest, KeyboardMoveAndResizeThroughResizeCommand) {
+  Command(cmResize);
+  h_.Keys({kbRight, kbRight, kbDown, kbEnter});
+  EXPECT_EQ(two_->Origin, TPoint(12, 6));
+  EXPECT_EQ(two_->Size, TPoint(40, 10));
+  Command(cmResize);
+  h_.Key(kbRight, 0, kb::LeftShift);  // Shift+arrow grows
+  h_.Keys({kbEnter});
+  EXPECT_EQ(two_->Size, TPoint(41, 10));
+  Command(cmResize);
+  h_.Keys({kbLeft, kbLeft, kbEsc});  // Esc puts it back
+  EXPECT_EQ(two_->Origin, TPoint(12, 6));
+}
+
+TEST_F(DesktopTest, MouseDragsTitleBarAndCloseIconCloses) {
+  // Title row of "Zwei" is screen row 6 (desktop starts at row 1).
+  h_.Mouse(THeadlessTerminal::TMouseAction::Press, 20, 6);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Move, 25, 8);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Release, 25, 8);
+  EXPECT_EQ(two_->Origin, TPoint(15, 7));
+  // Close icon at columns 2..4 of the frame.
+  h_.Click(two_->Origin.x + 3, two_->Origin.y + 1);
+  EXPECT_EQ(TProgram::Desktop->Current, one_);
+  EXPECT_EQ(TProgram::Desktop->IndexOf(two_), -1);
+}
+
+TEST_F(DesktopTest, ZoomFillsDesktopAndRestores) {
+  Command(cmZoom);
+  EXPECT_EQ(two_->Size, TProgram::Desktop->Size);
+  Command(cmZoom);
+  EXPECT_EQ(two_->GetBounds(), TRect(10, 5, 50, 15));
+}
+
+TEST_F(DesktopTest, TileArrangesWithoutOverlap) {
+  one_->Options |= ofTileable;
+  two_->Options |= ofTileable;
+  Command(cmTile);
+  TRect a = one_->GetBounds(), b = two_->GetBounds();
+  EXPECT_TRUE(TRect(a).Intersect(b).Empty());
+  EXPECT_EQ(a.Height(), TProgram::Desktop->Size.y);
+}
+
+TEST(ProgramResize, FollowsTerminalSize) {
+  THarness h(80, 25);
+  auto* app = new TApplication;
+  h.Start(app);
+  h.Resize(120, 40);
+  EXPECT_EQ(app->Size, TPoint(120, 40));
+  EXPECT_EQ(TProgram::Desktop->Size, TPoint(120, 38));
+  EXPECT_EQ(TProgram::StatusLine->Origin.y, 39);
+}
+
+TEST(ProgramQuit, QuitCommandEndsRun) {
+  THarness h(80, 25);
+  h.Start(new TApplication);
+  h.Post([] {
+    TEvent e = CommandEvent(cmQuit);
+    TProgram::Application->PutEvent(e);
+  });
+  EXPECT_TRUE(h.Finished());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "tv/views/screen.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "tv/views/group.h"
+#include "tv/views/view.h"
+
+namespace {
+std::unique_ptr<TEventQueue> ownedQueue;
+}
+
+void TScreen::Attach(TTerminal* terminal) {
+  terminal_ = terminal;
+  ownedQueue = std::make_unique<TEventQueue>(*terminal);
+  events_ = ownedQueue.get();
+  logicalWidth_ = logicalHeight_ = 0;
+  UpdateSize();
+  dirty_ = true;
+}
+
+void TScreen::Detach() {
+  events_ = nullptr;
+  ownedQueue.reset();
+  terminal_ = nullptr;
+}
+
+void TScreen::SetLogicalSize(int width, int height) {
+  logicalWidth_ = width;
+  logicalHeight_ = height;
+  UpdateSize();
+}
+
+bool TScreen::UpdateSize() {
+  if (!terminal_) return false;
+  TPoint t = terminal_->Size();
+  int w = logicalWidth_ > 0 ? std::min(logicalWidth_, t.x) : t.x;
+  int h = logicalHeight_ > 0 ? std::min(logicalHeight_, t.y) : t.y;
+  if (w == buffer_.Width() && h == buffer_.Height()) return false;
+  buffer_.Resize(w, h);
+  owners_.assign(static_cast<size_t>(std::max(0, w)) * std::max(0, h), nullptr);
+  dirty_ = true;
+  return true;
+}
+
+void TScreen::MarkCell(int x, int y, const TView* owner) {
+  owners_[static_cast<size_t>(y) * buffer_.Width() + x] = owner;
+}
+
+const TView* TScreen::CellOwner(int x, int y) {
+  if (!buffer_.Inside(x, y)) return nullptr;
+  return owners_[static_cast<size_t>(y) * buffer_.Width() + x];
+}
+
+void TScreen::Render(TView* root) {
+  if (!terminal_ || !root) return;
+  rendering_ = true;
+  std::fill(owners_.begin(), owners_.end(), nullptr);
+  if (root->State & sfVisible) root->Draw();
+  rendering_ = false;
+  dirty_ = false;
+
+  // The cursor belongs to the innermost focused view, if it shows one and is not covered.
+  TView* v = root;
+  while (auto* g = dynamic_cast<TGroup*>(v)) {
+    if (!g->Current) break;
+    v = g->Current;
+  }
+  TCursorShape shape = TCursorShape::Hidden;
+  TPoint where;
+  if (v && (v->State & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
+      v->GetExtent().Contains(v->Cursor)) {
+    where = v->MakeGlobal(v->Cursor);
+    if (CellOwner(where.x, where.y) == v) {
+      shape = (v->State & sfCursorIns) ? TCursorShape::Block : TCursorShape::Underline;
+    }
+  }
+  terminal_->Present(buffer_);
+  terminal_->SetCursor(where, shape);
+}

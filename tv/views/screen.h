@@ -1,0 +1,59 @@
+// The logical screen: the terminal the program runs on, the cell buffer the views are drawn
+// into, and the redraw bookkeeping. Drawing is deferred: views ask for a redraw, and the
+// program draws the whole view tree back to front and presents the changed cells when it waits
+// for input.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tv/platform/event_queue.h"
+#include "tv/platform/screen_buffer.h"
+#include "tv/platform/terminal.h"
+
+class TView;
+
+// Screen modes the program can ask for. smFollowTerminal follows the terminal's size.
+inline constexpr uint16_t smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0x0100;
+
+class TScreen {
+ public:
+  // Attaches a terminal (not owned); the event queue is made for it.
+  static void Attach(TTerminal* terminal);
+  static void Detach();
+  static TTerminal* Terminal() { return terminal_; }
+  static TEventQueue* Events() { return events_; }
+
+  static TScreenBuffer& Buffer() { return buffer_; }
+  static int Width() { return buffer_.Width(); }
+  static int Height() { return buffer_.Height(); }
+
+  // A logical screen size (0 = the terminal's size); the screen is clipped to the terminal.
+  static void SetLogicalSize(int width, int height);
+  // Re-reads the terminal size; true when the screen size changed.
+  static bool UpdateSize();
+
+  // Screen mode: its low byte 2 (black and white) or 7 (monochrome) select those palettes.
+  static inline uint16_t ScreenMode = smCO80;
+
+  static void Invalidate() { dirty_ = true; }
+  static bool Dirty() { return dirty_; }
+  // Draws root and everything in it into the buffer and presents it with the cursor of the
+  // focused view.
+  static void Render(TView* root);
+
+  // While Render runs: which view wrote each cell last (for the cursor's visibility).
+  static bool Rendering() { return rendering_; }
+  static void MarkCell(int x, int y, const TView* owner);
+  static const TView* CellOwner(int x, int y);
+
+ private:
+  static inline TTerminal* terminal_ = nullptr;
+  static inline TEventQueue* events_ = nullptr;
+  static inline TScreenBuffer buffer_;
+  static inline std::vector<const TView*> owners_;
+  static inline bool dirty_ = true;
+  static inline bool rendering_ = false;
+  static inline int logicalWidth_ = 0;
+  static inline int logicalHeight_ = 0;
+};
