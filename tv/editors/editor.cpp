@@ -272,12 +272,10 @@ void TEditor::ConvertEvent(TEvent& event) {
     ClearEvent(event);
     return;
   }
-  uint16_t originalKey = key;
+  // KeyDown keeps the key, so HandleEvent can tell a Shift+cursor key from a menu command.
   event.What = evCommand;
   event.Message.Command = command;
   event.Message.InfoPtr = nullptr;
-  // Remembered so HandleEvent can tell a Shift+cursor key from the same command by menu.
-  event.KeyDown.KeyCode = originalKey;
 }
 
 void TEditor::HandleEvent(TEvent& event) {

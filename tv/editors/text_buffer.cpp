@@ -158,7 +158,7 @@ size_t TextBuffer::LineEndAt(size_t pos) const {
   size_t line = LineOf(pos);
   if (line >= before_.size() + after_.size()) return size_;
   size_t end = BreakPos(line);
-  if (end > 0 && At(end - 1) == '\r' && end - 1 >= LineStart(line)) --end;
+  if (end > LineStart(line) && At(end - 1) == '\r') --end;
   return end;
 }
 
