@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -239,8 +240,9 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
   if (m.screen == nullptr) {
     fclose(m.inFile);
     terminal_signals::Uninstall();
+    const char* name = options.termName ? options.termName : std::getenv("TERM");
     throw std::runtime_error(std::string("TNcursesTerminal: unknown terminal type ") +
-                             (options.termName ? options.termName : ""));
+                             (name ? name : "(TERM is not set)"));
   }
   set_term(m.screen);
   g_instance = impl_.get();
@@ -329,7 +331,8 @@ void TNcursesTerminal::SetCursor(TPoint where, TCursorShape shape) {
 bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
   TImpl& m = *impl_;
   const uint64_t start = Milliseconds();
-  for (;;) {
+  // Every pass polls once (the first also when timeoutMs is 0) and ends when time is up.
+  for (int pass = 0;; ++pass) {
     if (m.decoder.Pop(in)) return true;
     if (terminal_signals::TakeResize()) {
       if (!m.restored && !m.suspended) m.TakeNewSize();
@@ -343,6 +346,7 @@ bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
       const uint64_t elapsed = now - start;
       wait =
           elapsed >= static_cast<uint64_t>(timeoutMs) ? 0 : static_cast<int>(timeoutMs - elapsed);
+      if (wait == 0 && pass > 0) return false;
     }
     const int escWait = m.decoder.MsUntilTimeout(now);
     if (escWait >= 0 && (wait < 0 || escWait < wait)) wait = escWait;
@@ -356,26 +360,16 @@ bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
       unsigned char buf[512];
       const ssize_t got = read(m.inFd, buf, sizeof buf);
       if (got > 0) {
+        // The console sends plain sequences for modified keys; its shift state completes them.
         if (m.console) m.decoder.SetHeldModifiers(linux_console::ShiftState(m.inFd));
         m.decoder.Push(
             std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(got)),
             Milliseconds());
       } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-        m.inputClosed = true;
+        m.inputClosed = true;  // the terminal is gone; from now on only signals wake us
       }
     }
     m.decoder.Timeout(Milliseconds());
-    if (m.decoder.Pop(in)) return true;
-    // Out of time: done, unless a decoded key is due at once or a resize came in.
-    const bool timeUp =
-        timeoutMs >= 0 && Milliseconds() - start >= static_cast<uint64_t>(timeoutMs);
-    if (timeUp && m.decoder.MsUntilTimeout(Milliseconds()) != 0) {
-      if (!terminal_signals::TakeResize()) return false;
-      if (!m.restored && !m.suspended) m.TakeNewSize();
-      in = TRawInput{};
-      in.kind = TRawInput::Kind::Resize;
-      return true;
-    }
   }
 }
 

@@ -1,7 +1,8 @@
 // The terminal driver for a real terminal, on ncursesw. Input is read as bytes (poll with a
 // timeout) and decoded by TKeyDecoder; xterm mouse reporting is switched on. The screen is
 // written cell by cell where it changed, in the 16 DOS colours. The terminal is restored at the
-// end, on fatal signals and on std::terminate. Only one instance may exist at a time.
+// end, on fatal signals and on std::terminate. Only one instance may exist at a time. The
+// constructor sets LC_CTYPE from the environment (C.UTF-8 when that is not UTF-8).
 #pragma once
 
 #include <cstdio>
