@@ -13,6 +13,7 @@
 #include "app/commands.h"
 #include "app/help_contexts.h"
 #include "app/message_numbers.h"
+#include "tv/help/help_file.h"
 #include "tv/menus/menu.h"
 #include "tv/menus/status_line.h"
 #include "tv/objects/buf_stream.h"
@@ -310,6 +311,18 @@ TEST_F(MenuBarTest, HotLettersAreDistinctWithinEachMenu) {
   }
   // The macro menu "Ma~c~ros" joins the top level at run time.
   for (TMenuItem* item : Entries(bar_->Menu)) EXPECT_NE(HotLetter(item->Name), "c") << item->Name;
+}
+
+// F1 on a menu entry shows its page: the help file built beside the resource file has a topic
+// for every context the menu names.
+TEST_F(MenuBarTest, EveryMenuHelpContextHasAHelpPage) {
+  THelpFile help(std::string(ZOLT_PROGRAM_DIR) + "/ZOLT.HLP");
+  ASSERT_EQ(help.Status, hfOk);
+  ForEachEntry(bar_->Menu, [&](const TMenu*, TMenuItem* item) {
+    if (!item->IsSeparator()) {
+      EXPECT_TRUE(help.HasContext(item->HelpCtx)) << item->Name << " " << item->HelpCtx;
+    }
+  });
 }
 
 // The definition the status line uses for a help context: the first whose range holds it.
