@@ -101,6 +101,15 @@ void TPuzzleView::Shuffle(uint32_t seed) {
   DrawView();
 }
 
+bool TPuzzleView::SetBoard(const TBoard& board, uint32_t moves) {
+  if (!IsSolvable(board)) return false;
+  board_ = board;
+  moves_ = moves;
+  valid_ = true;
+  DrawView();
+  return true;
+}
+
 bool TPuzzleView::MoveTile(int column, int row) {
   if (Solved() || column < 0 || column > 3 || row < 0 || row > 3) return false;
   int gap = GapIndex();

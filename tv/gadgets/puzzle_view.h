@@ -27,6 +27,9 @@ class TPuzzleView : public TView {
   // False when the board read from a stream was damaged (not a solvable order of 0..15).
   bool BoardValid() const { return valid_; }
 
+  // Sets a board and the moves counted so far; false (and nothing changed) when the board is
+  // not a solvable order of 0..15.
+  bool SetBoard(const TBoard& board, uint32_t moves = 0);
   // Shuffles anew from a seed and sets the moves to 0.
   void Shuffle(uint32_t seed);
   // Moves the tile at (column, row) into the gap when it is beside it; false otherwise, or
