@@ -18,7 +18,10 @@ class CalendarWindowTest : public GadgetTest {
     Start();
     window_ = Open(new TCalendarWindow({1, 1}));
   }
-  void TearDown() override { TCalendarView::Today = nullptr; }
+  void TearDown() override {
+    GadgetTest::TearDown();
+    TCalendarView::Today = nullptr;
+  }
   std::string Title() { return Cells(h_, 3, 3, 13); }
   // Screen position of the calendar cell (x, y).
   static TPoint At(int x, int y) { return {3 + x, 3 + y}; }

@@ -58,6 +58,8 @@ class GadgetTest : public ::testing::Test {
     app_ = new TGadgetApp;
     app_->InitViews();
   }
+  // The program stops before the derived fixture's members go: its Idle may read them.
+  void TearDown() override { h_.Stop(); }
   void Start() { h_.Start(app_); }
   // Inserts the window on the program thread, as the program's command does.
   template <class W>
