@@ -9,10 +9,11 @@ inline constexpr uint16_t kStreamFileInputLine = 60, kStreamFileCollection = 61,
                           kStreamFileList = 62, kStreamFileInfoPane = 63, kStreamFileDialog = 64,
                           kStreamDirCollection = 65, kStreamDirListBox = 66,
                           kStreamChDirDialog = 67;
-// Stream type ids of the colour dialog family.
-inline constexpr uint16_t kStreamColorSelector = 21, kStreamMonoSelector = 22,
-                          kStreamColorDisplay = 23, kStreamColorGroupList = 24,
-                          kStreamColorItemList = 25, kStreamColorDialog = 26;
+// Stream type ids of the colour dialog family (21-23 are the history viewer and window and the
+// sorted list box).
+inline constexpr uint16_t kStreamColorSelector = 24, kStreamMonoSelector = 25,
+                          kStreamColorDisplay = 26, kStreamColorGroupList = 27,
+                          kStreamColorItemList = 28, kStreamColorDialog = 29;
 
 // File dialog options (TFileDialog::Init).
 inline constexpr uint16_t fdOKButton = 0x0001, fdOpenButton = 0x0002, fdReplaceButton = 0x0004,
