@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "tv/platform/text_rule.h"
-
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -73,16 +71,4 @@ bool IsValidFileName(const std::string& path) {
   SplitFileName(path, dir, name);
   if (name == "." || name == "..") return false;
   return dir.empty() ? true : IsDirectory(dir);
-}
-
-std::string_view CutAtCharacter(std::string_view text, size_t max) {
-  if (text.size() <= max) return text;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t seq = Utf8SequenceLength(text, pos);
-    const size_t step = seq == 0 ? 1 : seq;
-    if (pos + step > max) break;
-    pos += step;
-  }
-  return text.substr(0, pos);
 }

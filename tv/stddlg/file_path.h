@@ -22,5 +22,3 @@ bool IsDirectory(const std::string& path);
 // Whether path can name a file to open or create: not empty, not ending in '/', no NUL byte,
 // and its directory part is an existing directory.
 bool IsValidFileName(const std::string& path);
-// text cut to at most max bytes without splitting a UTF-8 character.
-std::string_view CutAtCharacter(std::string_view text, size_t max);
