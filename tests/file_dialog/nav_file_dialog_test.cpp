@@ -11,6 +11,7 @@
 #include "controls/nav_button.h"
 #include "tests/stddlg/dialog_test_support.h"
 #include "tests/support/headless_app.h"
+#include "tv/objects/history_list.h"
 #include "tv/objects/memory_stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/file_input_line.h"
@@ -177,6 +178,9 @@ TEST_F(NavFileDialogTest, TypedNameEndsWithEnterThroughTheDefaultButton) {
   ASSERT_TRUE(Ended());
   EXPECT_EQ(result_, cmFileOpen);
   EXPECT_EQ(FileNameRecText(rec_), dir_ + "diss.tex");
+  // What was typed went into the name field's history list.
+  ASSERT_GT(HistoryCount(1), 0);
+  EXPECT_EQ(HistoryStr(1, HistoryCount(1) - 1), "diss");
 }
 
 TEST_F(NavFileDialogTest, FullPathLongerThanTheRecordIsRefusedNotCut) {

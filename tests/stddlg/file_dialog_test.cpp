@@ -90,6 +90,9 @@ TEST_F(FileDialogTest, ChoosingADirectoryChangesIntoIt) {
   EXPECT_FALSE(Ended());
   EXPECT_EQ(Dialog()->Directory, dir_ + "kapitel/");
   EXPECT_EQ(Dialog()->FileList->GetText(1, 20), "eins.tex");
+  h_.Key(kbSpace, U' ');  // the focus is on "..": back up
+  EXPECT_EQ(Dialog()->Directory, dir_);
+  EXPECT_EQ(Dialog()->WildCard, "*.tex");
   h_.Keys({kbEsc});
 }
 
