@@ -32,20 +32,27 @@ TBannerBox::TBannerBox(const TRect& bounds) : TView(bounds), Text(BannerText()) 
 }
 
 std::string TBannerBox::BannerText() {
-  std::string text = "\n";
-  text += kCentre;
-  text += kProgramTitle;
-  text += "\n\n";
-  text += kCentre;
-  text += "Ein Editor für TeX und LaTeX\n";
-  text += kCentre;
-  text += "mit Übersetzer-, Vorschau- und Druckaufruf,\n";
-  text += kCentre;
-  text += "Fehlersuche im Protokoll, Befehlsprüfung,\n";
-  text += kCentre;
-  text += "Textbausteinen und Tastaturmakros.\n\n";
-  text += kCentre;
-  text += "Hilfe zu jeder Stelle mit F1.";
+  // An empty line first, then the title; every line is centred.
+  const std::string_view lines[] = {
+      kProgramTitle,
+      "",
+      "Ein Editor für TeX und LaTeX",
+      "mit Übersetzer-, Vorschau- und Druckaufruf,",
+      "Fehlersuche im Protokoll, Befehlsprüfung,",
+      "Textbausteinen und Tastaturmakros.",
+      "",
+      "Entwickelt vom ZOLT-Team,",
+      "frei verwendbar und weiterzugeben.",
+      "",
+      "Hilfe zu jeder Stelle mit F1,",
+      "das Menü mit F10.",
+  };
+  std::string text;
+  for (std::string_view line : lines) {
+    text += '\n';
+    if (!line.empty()) text += kCentre;
+    text += line;
+  }
   return text;
 }
 
