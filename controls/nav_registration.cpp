@@ -5,21 +5,11 @@
 #include "controls/nav_window.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/objects/streamable.h"
-#include "tv/views/background.h"
-#include "tv/views/desktop.h"
-#include "tv/views/frame.h"
-#include "tv/views/scroller.h"
+#include "tv/views/register_views.h"
 
 void RegisterNavViews() {
-  RegisterType<TView>(1, "TView");
-  RegisterType<TFrame>(2, "TFrame");
-  RegisterType<TScrollBar>(3, "TScrollBar");
-  RegisterType<TScroller>(4, "TScroller");
+  RegisterViews();
   RegisterType<TListViewer>(kListViewerType, "TListViewer");
-  RegisterType<TGroup>(6, "TGroup");
-  RegisterType<TWindow>(7, "TWindow");
-  RegisterType<TBackground>(30, "TBackground");
-  RegisterType<TDesktop>(31, "TDesktop");
   RegisterType<TNavScrollBar>(kNavScrollBarType, "TNavScrollBar");
   RegisterType<TNavListViewer>(kNavListViewerType, "TNavListViewer");
   RegisterType<TNavWindow>(kNavWindowType, "TNavWindow");

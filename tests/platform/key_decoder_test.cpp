@@ -128,17 +128,35 @@ TEST(KeyDecoder, XtermGreyKeysWithModifiers) {
 }
 
 TEST(KeyDecoder, LinuxConsoleAndRxvtSequences) {
-  CheckKeys({{"\x1b[[A", kbF1, 0},        {"\x1b[[B", kbF2, 0},       {"\x1b[[C", kbF3, 0},
-             {"\x1b[[D", kbF4, 0},        {"\x1b[[E", kbF5, 0},       {"\x1b[17~", kbF6, 0},
-             {"\x1b[1~", kbHome, 0},      {"\x1b[4~", kbEnd, 0},      {"\x1b[7~", kbHome, 0},
-             {"\x1b[8~", kbEnd, 0},       {"\x1b[G", 0x4C00, 0},      {"\x1b[25~", kbShiftF3, S},
-             {"\x1b[26~", kbShiftF4, S},  {"\x1b[28~", kbShiftF5, S}, {"\x1b[29~", kbShiftF6, S},
-             {"\x1b[31~", kbShiftF7, S},  {"\x1b[32~", kbShiftF8, S}, {"\x1b[33~", kbShiftF9, S},
-             {"\x1b[34~", kbShiftF10, S}, {"\x1b[2$", kbShiftIns, S},  // rxvt: $ Shift, ^ Ctrl, @
-                                                                       // Ctrl+Shift
-             {"\x1b[3^", kbCtrlDel, C},   {"\x1b[7^", kbCtrlHome, C}, {"\x1b[8@", kbCtrlEnd, C | S},
-             {"\x1b[23$", kbShiftF11, S}, {"\x1b[11^", kbCtrlF1, C},  {"\x1b[a", kbUp, S},
-             {"\x1bOd", kbCtrlLeft, C},   {"\x1bOc", kbCtrlRight, C}});
+  CheckKeys({{"\x1b[[A", kbF1, 0},
+             {"\x1b[[B", kbF2, 0},
+             {"\x1b[[C", kbF3, 0},
+             {"\x1b[[D", kbF4, 0},
+             {"\x1b[[E", kbF5, 0},
+             {"\x1b[17~", kbF6, 0},
+             {"\x1b[1~", kbHome, 0},
+             {"\x1b[4~", kbEnd, 0},
+             {"\x1b[7~", kbHome, 0},
+             {"\x1b[8~", kbEnd, 0},
+             {"\x1b[G", 0x4C00, 0},
+             {"\x1b[25~", kbShiftF3, S},
+             {"\x1b[26~", kbShiftF4, S},
+             {"\x1b[28~", kbShiftF5, S},
+             {"\x1b[29~", kbShiftF6, S},
+             {"\x1b[31~", kbShiftF7, S},
+             {"\x1b[32~", kbShiftF8, S},
+             {"\x1b[33~", kbShiftF9, S},
+             {"\x1b[34~", kbShiftF10, S},
+             {"\x1b[2$", kbShiftIns, S},  // rxvt: $ Shift, ^ Ctrl, @
+                                          // Ctrl+Shift
+             {"\x1b[3^", kbCtrlDel, C},
+             {"\x1b[7^", kbCtrlHome, C},
+             {"\x1b[8@", kbCtrlEnd, C | S},
+             {"\x1b[23$", kbShiftF11, S},
+             {"\x1b[11^", kbCtrlF1, C},
+             {"\x1b[a", kbUp, S},
+             {"\x1bOd", kbCtrlLeft, C},
+             {"\x1bOc", kbCtrlRight, C}});
 }
 
 TEST(KeyDecoder, ConsoleShiftStateCompletesPlainSequences) {

@@ -247,7 +247,7 @@ TRawInput KeyFromCodeAndMods(int code, uint8_t mods) {
     default:
       break;
   }
-  if (code < 0x20 || code > 0x10FFFF) return in;
+  if (code < 0x20 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return in;
   char32_t ch = static_cast<char32_t>(code);
   if ((mods & kb::CtrlShift) && !(mods & kb::AltShift)) {
     if (ch >= U'a' && ch <= U'z') ch -= 0x20;

@@ -4,6 +4,7 @@
 
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
+#include "tv/platform/text_rule.h"
 #include "tv/views/group.h"
 #include "tv/views/screen.h"
 #include "tv/views/shift_state.h"
@@ -548,6 +549,12 @@ void* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr) {
   event.What = what;
   event.Message.Command = command;
   event.Message.InfoPtr = infoPtr;
+  if (what == evKeyDown) {
+    // A key sent as a message: the command word is the key code, as typed.
+    event.KeyDown.KeyCode = command;
+    uint8_t ch = command & 0xFF;
+    event.KeyDown.Char = ch >= 0x20 ? Cp437ToUnicode(ch) : 0;
+  }
   receiver->HandleEvent(event);
   return event.What == evNothing ? event.Message.InfoPtr : nullptr;
 }

@@ -1,0 +1,170 @@
+// The editor on a generated 10 MB LaTeX text: loading and drawing the first screen, typing in
+// the middle, going to the last line and back, and replacing a word that occurs 100,000 times.
+// Targets: load + first screen < 100 ms, keystroke < 0.1 ms median, replace-all < 1 s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tv/editors/file_editor.h"
+#include "tv/platform/headless_terminal.h"
+#include "tv/platform/key_codes.h"
+#include "tv/views/group.h"
+#include "tv/views/screen.h"
+
+namespace {
+
+constexpr int kOccurrences = 100000;
+const char kWord[] = "Zoltwort";
+
+// About 10 MB of LaTeX: sections, itemize lists, math and paragraphs; kWord occurs exactly
+// kOccurrences times.
+const std::string& LatexText() {
+  static const std::string text = [] {
+    std::string t;
+    t.reserve(10'600'000);
+    t += "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\begin{document}\n";
+    int words = 0;
+    for (int section = 0; t.size() < 10'000'000; ++section) {
+      t += "\\section{Abschnitt " + std::to_string(section) + "}\n";
+      for (int para = 0; para < 6; ++para) {
+        for (int line = 0; line < 5; ++line) {
+          t += "Dies ist ein Satz mit $x^2 + y_{i}$ und einem \\emph{Wort} f\xC3\xBCr die ";
+          if (words < kOccurrences) {
+            t += kWord;
+            ++words;
+          } else {
+            t += "Probe";
+          }
+          t += " Zeile.\n";
+        }
+        t += "\n";
+      }
+      t += "\\begin{itemize}\n  \\item erstens\n  \\item zweitens\n\\end{itemize}\n\n";
+    }
+    t += "\\end{document}\n";
+    return t;
+  }();
+  return text;
+}
+
+const std::string& TextFile() {
+  static const std::string name = [] {
+    std::string path = (std::filesystem::temp_directory_path() / "zolt_editor_bench.tex").string();
+    std::ofstream(path, std::ios::binary) << LatexText();
+    return path;
+  }();
+  return name;
+}
+
+// A headless 80 x 25 screen with the editor filling it.
+class Screen {
+ public:
+  Screen() : terminal_(80, 25), root_(TRect(0, 0, 80, 25)) { TScreen::Attach(&terminal_); }
+  ~Screen() {
+    if (editor_) root_.Remove(editor_);
+    delete editor_;
+    TScreen::Detach();
+  }
+  TFileEditor* Open() {
+    editor_ = new TFileEditor(TRect(0, 0, 80, 25), nullptr, nullptr, nullptr, TextFile());
+    root_.Insert(editor_);
+    return editor_;
+  }
+  void Render() { TScreen::Render(&root_); }
+  void Key(uint16_t code, char32_t ch = 0) {
+    TEvent e;
+    e.What = evKeyDown;
+    e.KeyDown.KeyCode = code;
+    e.KeyDown.Char = ch;
+    editor_->HandleEvent(e);
+  }
+
+ private:
+  THeadlessTerminal terminal_;
+  TGroup root_;
+  TFileEditor* editor_ = nullptr;
+};
+
+void BM_LoadAndFirstScreen(benchmark::State& state) {
+  TextFile();
+  for (auto _ : state) {
+    Screen screen;
+    screen.Open();
+    screen.Render();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(LatexText().size()));
+}
+BENCHMARK(BM_LoadAndFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One typed character in the middle of the text, with the screen drawn after it; 10,000
+// keystrokes per repetition.
+void BM_KeystrokeInTheMiddle(benchmark::State& state) {
+  Screen screen;
+  TFileEditor* editor = screen.Open();
+  editor->SetCurPtr(editor->LineStart(editor->BufLen() / 2), 0);
+  editor->TrackCursor(true);
+  int n = 0;
+  for (auto _ : state) {
+    char ch = static_cast<char>('a' + n++ % 26);
+    screen.Key(static_cast<uint16_t>(ScanCodeOfLetter(static_cast<char>(ch - 32)) << 8 | ch),
+               static_cast<char32_t>(ch));
+    screen.Render();
+  }
+}
+BENCHMARK(BM_KeystrokeInTheMiddle)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_LastLineAndBack(benchmark::State& state) {
+  Screen screen;
+  TFileEditor* editor = screen.Open();
+  for (auto _ : state) {
+    screen.Key(kbCtrlPgDn);
+    screen.Render();
+    screen.Key(kbCtrlPgUp);
+    screen.Render();
+  }
+  benchmark::DoNotOptimize(editor->CurPtr);
+}
+BENCHMARK(BM_LastLineAndBack)->Unit(benchmark::kMicrosecond);
+
+uint16_t AnswerReplaceAll(int dialog, void* info) {
+  if (dialog != edReplace) return cmCancel;
+  auto* rec = static_cast<TReplaceDialogRec*>(info);
+  rec->Find.Set(kWord);
+  rec->Replace.Set("Ersetzung");
+  rec->Options = efReplaceAll | efCaseSensitive;
+  return cmOK;
+}
+
+void BM_ReplaceAll(benchmark::State& state) {
+  TEditorDialog previous = EditorDialog;
+  EditorDialog = &AnswerReplaceAll;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto screen = std::make_unique<Screen>();
+    TFileEditor* editor = screen->Open();
+    state.ResumeTiming();
+    TEvent e;
+    e.What = evCommand;
+    e.Message.Command = cmReplace;
+    editor->HandleEvent(e);
+    screen->Render();
+    state.PauseTiming();
+    if (editor->GetText(0, editor->BufLen()).find(kWord) != std::string::npos) {
+      state.SkipWithError("not every occurrence was replaced");
+    }
+    screen.reset();
+    state.ResumeTiming();
+  }
+  EditorDialog = previous;
+}
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

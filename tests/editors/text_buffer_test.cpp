@@ -1,0 +1,256 @@
+#include "tv/editors/text_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// The line queries worked out the slow way on a plain string.
+struct NaiveLines {
+  const std::string& s;
+  size_t LineOf(size_t pos) const {
+    size_t n = 0;
+    for (size_t i = 0; i < pos && i < s.size(); ++i) n += s[i] == '\n';
+    return n;
+  }
+  size_t LineStartAt(size_t pos) const {
+    size_t p = std::min(pos, s.size());
+    while (p > 0 && s[p - 1] != '\n') --p;
+    return p;
+  }
+  size_t LineEndAt(size_t pos) const {
+    size_t p = s.find('\n', std::min(pos, s.size()));
+    if (p == std::string::npos) return s.size();
+    if (p > LineStartAt(pos) && s[p - 1] == '\r') --p;
+    return p;
+  }
+  size_t NextLineStart(size_t pos) const {
+    size_t p = s.find('\n', std::min(pos, s.size()));
+    return p == std::string::npos ? s.size() : p + 1;
+  }
+};
+
+void ExpectSameAsModel(const TextBuffer& buf, const std::string& model) {
+  ASSERT_EQ(buf.Length(), model.size());
+  ASSERT_EQ(buf.Text(), model);
+  NaiveLines naive{model};
+  ASSERT_EQ(buf.LineCount(), naive.LineOf(model.size()) + 1);
+  for (size_t pos = 0; pos <= model.size(); ++pos) {
+    ASSERT_EQ(buf.LineOf(pos), naive.LineOf(pos)) << "pos " << pos;
+    ASSERT_EQ(buf.LineStartAt(pos), naive.LineStartAt(pos)) << "pos " << pos;
+    ASSERT_EQ(buf.LineEndAt(pos), naive.LineEndAt(pos)) << "pos " << pos;
+    ASSERT_EQ(buf.NextLineStart(pos), naive.NextLineStart(pos)) << "pos " << pos;
+  }
+  for (size_t line = 0; line < buf.LineCount(); ++line) {
+    size_t start = buf.LineStart(line);
+    ASSERT_EQ(naive.LineOf(start), line);
+    ASSERT_EQ(naive.LineStartAt(start), start);
+  }
+  EXPECT_EQ(buf.LineStart(buf.LineCount()), model.size());
+}
+
+}  // namespace
+
+// Random inserts and erases at random places, with gaps so small that every edit moves or grows
+// the gap, checked against a plain string after each step.
+TEST(TextBuffer, RandomEditsKeepTextAndLineIndexExact) {
+  for (size_t gap : {1u, 2u, 7u}) {
+    std::mt19937 rng(1234 + static_cast<unsigned>(gap));
+    TextBuffer buf(gap);
+    std::string model;
+    const std::string alphabet = "ab\n\r\t";
+    for (int step = 0; step < 400; ++step) {
+      size_t pos = model.empty() ? 0 : rng() % (model.size() + 1);
+      if (rng() % 3 != 0 || model.empty()) {
+        std::string piece;
+        for (size_t n = rng() % 6; n > 0; --n) piece += alphabet[rng() % alphabet.size()];
+        buf.Insert(pos, piece);
+        model.insert(pos, piece);
+      } else {
+        size_t count = rng() % 5;
+        buf.Erase(pos, count);
+        model.erase(pos, count);
+      }
+      if (step % 7 == 0) buf.Contiguous(rng() % (model.size() + 1), model.size());
+      ASSERT_NO_FATAL_FAILURE(ExpectSameAsModel(buf, model)) << "gap " << gap << " step " << step;
+    }
+  }
+}
+
+TEST(TextBuffer, ContiguousJoinsBothRuns) {
+  TextBuffer buf(2);
+  buf.Load("hello world");
+  buf.Insert(5, ",");  // gap now after the comma
+  EXPECT_EQ(buf.Contiguous(2, 9), "llo, wo");
+  EXPECT_EQ(buf.Text(), "hello, world");
+  EXPECT_EQ(std::string(buf.FrontPart()) + std::string(buf.BackPart()), "hello, world");
+}
+
+TEST(TextBuffer, LoadDetectsEncodingAndLineEnd) {
+  struct Case {
+    std::string bytes;
+    TextEncoding encoding;
+    LineEnding line_end;
+  };
+  const Case cases[] = {
+      {"", TextEncoding::Utf8, LineEnding::Lf},
+      {"plain\nascii\n", TextEncoding::Utf8, LineEnding::Lf},
+      {"dos\r\nlines\r\n", TextEncoding::Utf8, LineEnding::CrLf},
+      {"no line end at all", TextEncoding::Utf8, LineEnding::Lf},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e\r\n",
+       TextEncoding::Utf8, LineEnding::CrLf},
+      {"Gr\x81\xE1"
+       "e\n",
+       TextEncoding::Cp437, LineEnding::Lf},
+      {"\r\nfirst line empty", TextEncoding::Utf8, LineEnding::CrLf},
+      {std::string("nul\0byte\n", 9), TextEncoding::Utf8, LineEnding::Lf},
+  };
+  for (const Case& c : cases) {
+    TextBuffer buf;
+    buf.Load(c.bytes);
+    EXPECT_EQ(buf.Text(), c.bytes);
+    EXPECT_EQ(buf.Encoding(), c.encoding) << c.bytes;
+    EXPECT_EQ(buf.LineEnd(), c.line_end) << c.bytes;
+  }
+  TextBuffer buf;
+  buf.Load("x\r\ny");
+  buf.Clear();
+  EXPECT_EQ(buf.LineEnd(), LineEnding::Lf);
+  EXPECT_EQ(buf.LineEndBytes(), "\n");
+  EXPECT_EQ(buf.LineCount(), 1u);
+}
+
+TEST(TextBuffer, CrLfIsOneStepAndNotPartOfTheLine) {
+  TextBuffer buf(1);
+  buf.Load("ab\r\ncd\r\n");
+  EXPECT_EQ(buf.LineEndAt(0), 2u);
+  EXPECT_EQ(buf.NextChar(2), 4u);
+  EXPECT_EQ(buf.PrevChar(4), 2u);
+  EXPECT_EQ(buf.LineBreakLengthAt(2), 2u);
+  EXPECT_EQ(buf.LineBreakLengthAt(3), 1u);
+  EXPECT_EQ(buf.LineBreakLengthAt(1), 0u);
+  EXPECT_EQ(buf.LineCount(), 3u);
+  EXPECT_EQ(buf.LineStart(1), 4u);
+  EXPECT_EQ(buf.PrevLineStart(5), 0u);
+  // A lone CR is an ordinary character.
+  buf.Load("a\rb");
+  EXPECT_EQ(buf.LineCount(), 1u);
+  EXPECT_EQ(buf.NextChar(1), 2u);
+  EXPECT_EQ(buf.ColumnOf(3), 3u);
+}
+
+// Character steps and columns: multi-byte UTF-8 is one character, stray bytes are one each, a
+// code page 437 text is one character per byte, and tabs run to the next multiple of 8.
+TEST(TextBuffer, CharactersAndColumns) {
+  struct Case {
+    std::string bytes;
+    bool cp437;
+    std::vector<size_t> boundaries;  // every character start, and the end
+    std::vector<size_t> columns;     // ColumnOf at each boundary
+  };
+  const Case cases[] = {
+      {"a\xC3\xBC"
+       "b",
+       false,
+       {0, 1, 3, 4},
+       {0, 1, 2, 3}},
+      {"\xE2\x82\xAC!", false, {0, 3, 4}, {0, 1, 2}},
+      {"\xF0\x9F\x98\x80x", false, {0, 4, 5}, {0, 1, 2}},
+      // Stray bytes: a lone continuation byte and a cut sequence.
+      {"\x80\xC3z", false, {0, 1, 2, 3}, {0, 1, 2, 3}},
+      {"\xE2\x82", false, {0, 1, 2}, {0, 1, 2}},
+      {"\x81\xC3\xBC", true, {0, 1, 2, 3}, {0, 1, 2, 3}},
+      {"\tx", false, {0, 1, 2}, {0, 8, 9}},
+      {"abc\tx\t", false, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 8, 9, 16}},
+      {"\xC3\xBC\t", false, {0, 2, 3}, {0, 1, 8}},
+  };
+  for (const Case& c : cases) {
+    TextBuffer buf(1);
+    buf.Load(c.bytes);
+    if (c.cp437) buf.SetEncoding(TextEncoding::Cp437);
+    std::vector<size_t> forward{0};
+    for (size_t p = 0; p < buf.Length();) forward.push_back(p = buf.NextChar(p));
+    EXPECT_EQ(forward, c.boundaries) << c.bytes;
+    std::vector<size_t> backward{buf.Length()};
+    for (size_t p = buf.Length(); p > 0;) backward.insert(backward.begin(), p = buf.PrevChar(p));
+    EXPECT_EQ(backward, c.boundaries) << c.bytes;
+    for (size_t i = 0; i < c.boundaries.size(); ++i) {
+      EXPECT_EQ(buf.ColumnOf(c.boundaries[i]), c.columns[i]) << c.bytes << " at " << i;
+    }
+  }
+}
+
+TEST(TextBuffer, PosOfColumnEntersTabsAtTheirStart) {
+  TextBuffer buf;
+  buf.Load(
+      "x\ta\xC3\xBC"
+      "b\nnext");
+  struct Case {
+    size_t column, pos;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {5, 1}, {7, 1}, {8, 2}, {9, 3}, {10, 5}, {11, 6}, {99, 6}};
+  for (const Case& c : cases) EXPECT_EQ(buf.PosOfColumn(0, c.column), c.pos) << c.column;
+  EXPECT_EQ(buf.PosOfColumn(7, 2), 9u);
+}
+
+TEST(TextBuffer, CharAtDecodes) {
+  TextBuffer buf;
+  buf.Load("\t\xC3\xBC\x80");
+  EXPECT_EQ(buf.Encoding(), TextEncoding::Cp437);  // the stray byte makes it code page 437
+  buf.SetEncoding(TextEncoding::Utf8);             // as after typing into a UTF-8 text
+  size_t len = 0;
+  EXPECT_EQ(buf.CharAt(0, &len), U'\t');
+  EXPECT_EQ(len, 1u);
+  EXPECT_EQ(buf.CharAt(1, &len), U'ü');
+  EXPECT_EQ(len, 2u);
+  EXPECT_EQ(buf.CharAt(3, &len), U'Ç');  // stray 0x80 is its code page 437 glyph
+  EXPECT_EQ(buf.CharAt(4, &len), 0u);
+  EXPECT_EQ(len, 0u);
+  buf.SetEncoding(TextEncoding::Cp437);
+  EXPECT_EQ(buf.CharAt(1), U'├');
+}
+
+TEST(TextBuffer, EncodingOfTypedAndInterfaceText) {
+  TextBuffer utf8;
+  TextBuffer cp437;
+  cp437.Load("\x81");
+  ASSERT_EQ(cp437.Encoding(), TextEncoding::Cp437);
+  EXPECT_EQ(utf8.EncodeChar(U'ü'), "\xC3\xBC");
+  EXPECT_EQ(cp437.EncodeChar(U'ü'), "\x81");
+  EXPECT_EQ(cp437.EncodeChar(U'ß'), "\xE1");
+  EXPECT_EQ(cp437.EncodeChar(U'€'), "");
+  EXPECT_EQ(cp437.EncodeChar(U'a'), "a");
+  EXPECT_EQ(cp437.FromUtf8("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC"), "Gr\x81\xE1 ?");
+  EXPECT_EQ(utf8.FromUtf8("Gr\xC3\xBC"), "Gr\xC3\xBC");
+  EXPECT_EQ(cp437.ToUtf8("a\x81"), "a\xC3\xBC");
+}
+
+TEST(TextBuffer, WordCharactersAndCase) {
+  for (char32_t ch : {U'a', U'Z', U'0', U'_', U'ä', U'Ö', U'ß', U'é'}) EXPECT_TRUE(IsWordChar(ch));
+  for (char32_t ch : {U' ', U'\\', U'{', U'-', U'×', U'÷', U'\t', U'»'}) {
+    EXPECT_FALSE(IsWordChar(ch));
+  }
+  EXPECT_EQ(OtherCase(U'a'), U'A');
+  EXPECT_EQ(OtherCase(U'Ü'), U'ü');
+  EXPECT_EQ(OtherCase(U'ä'), U'Ä');
+  EXPECT_EQ(OtherCase(U'ß'), U'ß');
+  EXPECT_EQ(OtherCase(U'1'), U'1');
+}
+
+// A large text: loading and line lookups must not walk the text.
+TEST(TextBuffer, LargeTextLineLookups) {
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  TextBuffer buf;
+  buf.Load(text);
+  EXPECT_EQ(buf.LineCount(), 200001u);
+  size_t middle = buf.LineStart(100000);
+  EXPECT_EQ(buf.Text(middle, buf.LineEndAt(middle)), "line 100000");
+  buf.Insert(middle, "x\r\n");
+  EXPECT_EQ(buf.LineOf(buf.LineStart(150001)), 150001u);
+  EXPECT_EQ(buf.Text(buf.LineStart(150001), buf.LineEndAt(buf.LineStart(150001))), "line 150000");
+  EXPECT_EQ(buf.LineOf(buf.Length()), 200001u);
+}

@@ -1,0 +1,67 @@
+// TEditor: find, replace and search again.
+#include "tv/editors/editor.h"
+#include "tv/editors/text_search.h"
+
+namespace {
+// The dialogs own the low byte of the options; the bits above survive them.
+uint16_t MergeDialogOptions(uint16_t options) {
+  return static_cast<uint16_t>((EditorFlags & 0xFF00) | (options & 0x00FF));
+}
+}  // namespace
+
+void TEditor::Find() {
+  TFindDialogRec rec(FindStr, EditorFlags);
+  if (EditorDialog(edFind, &rec) == cmCancel) return;
+  FindStr = rec.Find.Get();
+  EditorFlags = MergeDialogOptions(rec.Options) & ~efDoReplace;
+  DoSearchReplace();
+}
+
+void TEditor::Replace() {
+  TReplaceDialogRec rec(FindStr, ReplaceStr, EditorFlags);
+  if (EditorDialog(edReplace, &rec) == cmCancel) return;
+  FindStr = rec.Find.Get();
+  ReplaceStr = rec.Replace.Get();
+  EditorFlags = MergeDialogOptions(rec.Options) | efDoReplace;
+  // A replace-all run is one undo step.
+  UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
+  DoSearchReplace();
+}
+
+bool TEditor::Search(std::string_view findStr, uint16_t opts) {
+  TextSearch search(Buffer, findStr, (opts & efCaseSensitive) != 0, (opts & efWholeWordsOnly) != 0);
+  std::optional<size_t> found = search.FindNext(Buffer, CurPtr);
+  if (!found) return false;
+  Lock();
+  BlockPinned = Selecting = false;
+  SetSelect(*found, *found + search.Length(), false);
+  TrackCursor(!CursorVisible());
+  Unlock();
+  return true;
+}
+
+void TEditor::DoSearchReplace() {
+  uint16_t answer;
+  do {
+    answer = cmCancel;
+    if (!Search(FindStr, EditorFlags)) {
+      if ((EditorFlags & (efReplaceAll | efDoReplace)) != (efReplaceAll | efDoReplace)) {
+        DoUpdate();
+        EditorDialog(edSearchFailed, nullptr);
+      }
+    } else if (EditorFlags & efDoReplace) {
+      answer = cmYes;
+      if (EditorFlags & efPromptOnReplace) {
+        DoUpdate();  // show the selected match before asking
+        TPoint where = MakeGlobal({CurPos.x - Delta.x, CurPos.y - Delta.y});
+        answer = EditorDialog(edReplacePrompt, &where);
+      }
+      if (answer == cmYes) {
+        Lock();
+        InsertText(ReplaceStr, false);
+        TrackCursor(false);
+        Unlock();
+      }
+    }
+  } while (answer != cmCancel && (EditorFlags & efReplaceAll));
+}

@@ -1,0 +1,50 @@
+// TFileEditor: an editor on a file. It loads the file (opened for reading only), saves it
+// safely (tv/editors/text_file.h) with a .BAK copy while efBackupFiles is set, asks through
+// EditorDialog before a modified text is given up, and reports read, write and create errors
+// there too; a failed save keeps the text and its modified state.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tv/editors/editor.h"
+
+// The name and title of a text that has no file yet.
+inline constexpr std::string_view kUntitledName = "OhneName";
+
+class TFileEditor : public TEditor {
+ public:
+  // Loads fileName unless it is empty (an unnamed text). A missing file gives an empty text
+  // under that name; a file that cannot be read makes the editor invalid (Valid(cmValid) is
+  // false) after the read error was reported.
+  TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              TIndicator* indicator, std::string_view fileName);
+  // Stream constructor: reads the file name, selection, cursor and scroll position, loads the
+  // file again and restores the place.
+  explicit TFileEditor(TStream& s);
+
+  std::string FileName;  // absolute path, empty for an unnamed text
+
+  // Reads FileName into the editor; false (after the read-error dialog) when it cannot.
+  bool LoadFile();
+  // Save As for an unnamed text, else SaveFile.
+  bool Save();
+  // Asks for a name (edSaveAs), takes it, tells the owner (cmUpdateTitle) and saves.
+  bool SaveAs();
+  // Writes the text to FileName; false after the create- or write-error dialog.
+  bool SaveFile();
+  // FileName, or "OhneName" for an unnamed text.
+  std::string Title() const;
+
+  void HandleEvent(TEvent& event) override;
+  void UpdateCommands() override;
+  // cmValid: the file could be loaded. Other commands: a modified text asks whether to save it
+  // (edSaveModify, or edSaveUntitled for an unnamed text); Cancel refuses.
+  bool Valid(uint16_t command) override;
+
+  uint16_t StreamType() const override { return 72; }
+  // The editor, then the file name (16-bit length and bytes), selection start and end and
+  // cursor (32-bit each) and the scroll position (two 32-bit values).
+  void Store(TStream& s) const override;
+};
+

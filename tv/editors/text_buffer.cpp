@@ -1,0 +1,320 @@
+#include "tv/editors/text_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tv/platform/text_rule.h"
+
+TextBuffer::TextBuffer(size_t min_gap) : min_gap_(std::max<size_t>(min_gap, 1)) {
+  data_.resize(min_gap_);
+}
+
+void TextBuffer::Load(std::string_view bytes) {
+  data_.assign(bytes.begin(), bytes.end());
+  data_.resize(bytes.size() + std::max(min_gap_, bytes.size() / 8));
+  size_ = bytes.size();
+  gap_start_ = size_;
+  before_.clear();
+  after_.clear();
+  const char* base = bytes.data();
+  const char* end = base + bytes.size();
+  for (const char* p = base; p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (p == nullptr) break;
+    before_.push_back(static_cast<size_t>(p - base));
+  }
+  encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
+  line_end_ = LineEnding::Lf;
+  if (!before_.empty() && before_.front() > 0 && bytes[before_.front() - 1] == '\r') {
+    line_end_ = LineEnding::CrLf;
+  }
+}
+
+void TextBuffer::Clear() {
+  data_.assign(min_gap_, 0);
+  data_.shrink_to_fit();
+  size_ = 0;
+  gap_start_ = 0;
+  before_.clear();
+  after_.clear();
+  encoding_ = TextEncoding::Utf8;
+  line_end_ = LineEnding::Lf;
+}
+
+std::string TextBuffer::Text(size_t from, size_t to) const {
+  to = std::min(to, size_);
+  if (from >= to) return {};
+  std::string out;
+  out.reserve(to - from);
+  if (from < gap_start_) {
+    out.append(data_.data() + from, std::min(to, gap_start_) - from);
+  }
+  if (to > gap_start_) {
+    size_t start = std::max(from, gap_start_);
+    out.append(data_.data() + start + GapLength(), to - start);
+  }
+  return out;
+}
+
+std::string_view TextBuffer::Contiguous(size_t from, size_t to) {
+  to = std::min(to, size_);
+  from = std::min(from, to);
+  if (from < gap_start_ && to > gap_start_) {
+    // Move whichever part is smaller across the gap.
+    MoveGap(gap_start_ - from <= to - gap_start_ ? from : to);
+  }
+  const char* base = from < gap_start_ ? data_.data() + from : data_.data() + from + GapLength();
+  return {base, to - from};
+}
+
+void TextBuffer::MoveGap(size_t pos) {
+  pos = std::min(pos, size_);
+  size_t gap = GapLength();
+  if (pos < gap_start_) {
+    std::memmove(data_.data() + pos + gap, data_.data() + pos, gap_start_ - pos);
+    while (!before_.empty() && before_.back() >= pos) {
+      after_.push_back(size_ - before_.back());
+      before_.pop_back();
+    }
+  } else if (pos > gap_start_) {
+    std::memmove(data_.data() + gap_start_, data_.data() + gap_start_ + gap, pos - gap_start_);
+    while (!after_.empty() && size_ - after_.back() < pos) {
+      before_.push_back(size_ - after_.back());
+      after_.pop_back();
+    }
+  }
+  gap_start_ = pos;
+}
+
+void TextBuffer::Reserve(size_t count) {
+  if (GapLength() >= count) return;
+  size_t new_gap = std::max({count, min_gap_, size_ / 8});
+  std::vector<char> grown(size_ + new_gap);
+  std::memcpy(grown.data(), data_.data(), gap_start_);
+  std::memcpy(grown.data() + gap_start_ + new_gap, data_.data() + gap_start_ + GapLength(),
+              size_ - gap_start_);
+  data_.swap(grown);
+}
+
+void TextBuffer::Insert(size_t pos, std::string_view bytes) {
+  if (bytes.empty()) return;
+  pos = std::min(pos, size_);
+  Reserve(bytes.size());
+  MoveGap(pos);
+  std::memcpy(data_.data() + gap_start_, bytes.data(), bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') before_.push_back(pos + i);
+  }
+  gap_start_ += bytes.size();
+  size_ += bytes.size();
+}
+
+void TextBuffer::Erase(size_t pos, size_t count) {
+  pos = std::min(pos, size_);
+  count = std::min(count, size_ - pos);
+  if (count == 0) return;
+  MoveGap(pos);
+  // The erased bytes are the first count bytes after the gap.
+  while (!after_.empty() && size_ - after_.back() < pos + count) after_.pop_back();
+  size_ -= count;
+}
+
+void TextBuffer::Replace(size_t pos, size_t count, std::string_view bytes) {
+  Erase(pos, count);
+  Insert(pos, bytes);
+}
+
+size_t TextBuffer::BreakPos(size_t k) const {
+  if (k < before_.size()) return before_[k];
+  return size_ - after_[after_.size() - 1 - (k - before_.size())];
+}
+
+size_t TextBuffer::BreaksBefore(size_t pos) const {
+  size_t count =
+      static_cast<size_t>(std::lower_bound(before_.begin(), before_.end(), pos) - before_.begin());
+  if (pos > gap_start_) {
+    // LFs at p in [gap, pos): their distances size_ - p exceed size_ - pos.
+    count += static_cast<size_t>(after_.end() -
+                                 std::upper_bound(after_.begin(), after_.end(), size_ - pos));
+  }
+  return count;
+}
+
+size_t TextBuffer::LineOf(size_t pos) const {
+  return BreaksBefore(std::min(pos, size_));
+}
+
+size_t TextBuffer::LineStart(size_t line) const {
+  if (line == 0) return 0;
+  if (line - 1 < before_.size() + after_.size()) return BreakPos(line - 1) + 1;
+  return size_;
+}
+
+size_t TextBuffer::LineStartAt(size_t pos) const {
+  return LineStart(LineOf(pos));
+}
+
+size_t TextBuffer::LineEndAt(size_t pos) const {
+  size_t line = LineOf(pos);
+  if (line >= before_.size() + after_.size()) return size_;
+  size_t end = BreakPos(line);
+  if (end > LineStart(line) && At(end - 1) == '\r') --end;
+  return end;
+}
+
+size_t TextBuffer::NextLineStart(size_t pos) const {
+  size_t line = LineOf(pos);
+  if (line >= before_.size() + after_.size()) return size_;
+  return BreakPos(line) + 1;
+}
+
+size_t TextBuffer::PrevLineStart(size_t pos) const {
+  size_t line = LineOf(pos);
+  return line == 0 ? 0 : LineStart(line - 1);
+}
+
+size_t TextBuffer::LineBreakLengthAt(size_t pos) const {
+  if (pos >= size_) return 0;
+  char c = At(pos);
+  if (c == '\n') return 1;
+  if (c == '\r' && At(pos + 1) == '\n' && pos + 1 < size_) return 2;
+  return 0;
+}
+
+namespace {
+// Up to four bytes of the text from pos, for the UTF-8 routines that take a string_view.
+std::string_view Window(const TextBuffer& text, size_t pos, char (&buf)[4]) {
+  size_t n = std::min<size_t>(4, text.Length() - pos);
+  for (size_t i = 0; i < n; ++i) buf[i] = text.At(pos + i);
+  return {buf, n};
+}
+}  // namespace
+
+size_t TextBuffer::NextChar(size_t pos) const {
+  if (pos >= size_) return size_;
+  unsigned char c = static_cast<unsigned char>(At(pos));
+  if (c == '\r') return pos + (LineBreakLengthAt(pos) == 2 ? 2 : 1);
+  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos + 1;
+  char buf[4];
+  size_t n = Utf8SequenceLength(Window(*this, pos, buf), 0);
+  return pos + (n == 0 ? 1 : n);
+}
+
+size_t TextBuffer::PrevChar(size_t pos) const {
+  pos = std::min(pos, size_);
+  if (pos == 0) return 0;
+  unsigned char c = static_cast<unsigned char>(At(pos - 1));
+  if (c == '\n') return pos >= 2 && At(pos - 2) == '\r' ? pos - 2 : pos - 1;
+  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos - 1;
+  // A valid sequence ending at pos starts with a lead byte, which no earlier sequence can
+  // contain, so this agrees with reading forward from the line start.
+  for (size_t k = 2; k <= 4 && k <= pos; ++k) {
+    char buf[4];
+    if (Utf8SequenceLength(Window(*this, pos - k, buf), 0) == k) return pos - k;
+  }
+  return pos - 1;
+}
+
+char32_t TextBuffer::CharAt(size_t pos, size_t* length) const {
+  if (pos >= size_) {
+    if (length) *length = 0;
+    return 0;
+  }
+  unsigned char c = static_cast<unsigned char>(At(pos));
+  if (c < 0x80 || encoding_ == TextEncoding::Cp437) {
+    if (length) *length = 1;
+    return c < 0x80 ? c : Cp437ToUnicode(c);
+  }
+  char buf[4];
+  std::string_view w = Window(*this, pos, buf);
+  size_t n = Utf8SequenceLength(w, 0);
+  if (n == 0) {
+    if (length) *length = 1;
+    return Cp437ToUnicode(c);
+  }
+  char32_t ch = 0;
+  DecodeDisplayChar(w, 0, ch);
+  if (length) *length = n;
+  return ch;
+}
+
+size_t TextBuffer::ColumnOf(size_t pos) const {
+  pos = std::min(pos, size_);
+  size_t column = 0;
+  for (size_t p = LineStartAt(pos); p < pos; p = NextChar(p)) {
+    column = At(p) == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  }
+  return column;
+}
+
+size_t TextBuffer::PosOfColumn(size_t line_start, size_t column) const {
+  size_t end = LineEndAt(line_start);
+  size_t col = 0;
+  size_t p = std::min(line_start, size_);
+  while (p < end) {
+    size_t next = At(p) == '\t' ? (col / kTabWidth + 1) * kTabWidth : col + 1;
+    if (next > column) break;
+    col = next;
+    p = NextChar(p);
+  }
+  return p;
+}
+
+std::string TextBuffer::EncodeChar(char32_t ch) const {
+  if (ch < 0x80) return std::string(1, static_cast<char>(ch));
+  if (encoding_ == TextEncoding::Utf8) return EncodeUtf8(ch);
+  int code = UnicodeToCp437(ch);
+  return code < 0 ? std::string() : std::string(1, static_cast<char>(code));
+}
+
+std::string TextBuffer::FromUtf8(std::string_view utf8) const {
+  if (encoding_ == TextEncoding::Utf8) return std::string(utf8);
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t n = c < 0x80 ? 0 : Utf8SequenceLength(utf8, i);
+    if (n == 0) {
+      out += static_cast<char>(c);  // ASCII, or a stray byte kept as it is
+      ++i;
+      continue;
+    }
+    char32_t ch = 0;
+    DecodeDisplayChar(utf8, i, ch);
+    int code = UnicodeToCp437(ch);
+    out += code < 0 ? '?' : static_cast<char>(code);
+    i += n;
+  }
+  return out;
+}
+
+std::string TextBuffer::ToUtf8(std::string_view bytes) const {
+  if (encoding_ == TextEncoding::Utf8) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  for (char b : bytes) {
+    unsigned char c = static_cast<unsigned char>(b);
+    if (c < 0x80) {
+      out += b;
+    } else {
+      out += EncodeUtf8(Cp437ToUnicode(c));
+    }
+  }
+  return out;
+}
+
+char32_t OtherCase(char32_t ch) {
+  if (ch >= 'a' && ch <= 'z') return ch - 32;
+  if (ch >= 'A' && ch <= 'Z') return ch + 32;
+  // Latin-1 letters: à..þ and À..Þ differ by 0x20 (÷ and × are no letters).
+  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return ch - 0x20;
+  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 0x20;
+  return ch;
+}
+
+bool IsWordChar(char32_t ch) {
+  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+      ch == '_') {
+    return true;
+  }
+  return ch >= 0xC0 && ch <= 0x24F && ch != 0xD7 && ch != 0xF7;
+}

@@ -1,0 +1,136 @@
+// The text an editor view holds: one growing gap buffer of bytes with byte offsets, an index of
+// its line breaks that moves with the gap, the text's line end and encoding, and the character
+// and column arithmetic the editor needs (tabs expanded, columns count characters).
+//
+// A line ends at an LF byte; a CR directly before that LF belongs to the line end. Positions are
+// byte offsets from 0 to Length(). All queries take a position inside the text (clamped to it).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the bytes of a text are to be read as characters and how typed characters are written.
+enum class TextEncoding : uint8_t {
+  Utf8,   // new, ASCII and UTF-8 texts
+  Cp437,  // loaded bytes that are not valid UTF-8: one byte is one character
+};
+
+// The line end Enter inserts: what the text was loaded with, LF for a new text.
+enum class LineEnding : uint8_t { Lf, CrLf };
+
+inline constexpr size_t kTabWidth = 8;
+
+class TextBuffer {
+ public:
+  // Smallest gap the buffer opens when it runs out of room. Tests pass tiny sizes so that the
+  // gap boundaries are crossed all the time.
+  static constexpr size_t kDefaultGap = 64 * 1024;
+  explicit TextBuffer(size_t min_gap = kDefaultGap);
+
+  // Replaces the whole text by loaded bytes: the encoding becomes Cp437 when the bytes are not
+  // valid UTF-8, and the line end is that of the first line break (LF when there is none).
+  void Load(std::string_view bytes);
+  // Empties the text and makes it a new text (UTF-8, LF).
+  void Clear();
+
+  size_t Length() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+  // The byte at pos; 0 at or past the end.
+  char At(size_t pos) const {
+    if (pos >= size_) return 0;
+    return pos < gap_start_ ? data_[pos] : data_[pos + GapLength()];
+  }
+  // The bytes of [from, to) (clamped).
+  std::string Text(size_t from, size_t to) const;
+  std::string Text() const { return Text(0, size_); }
+  // The two stored runs of the text: the bytes before the gap and after it.
+  std::string_view FrontPart() const { return {data_.data(), gap_start_}; }
+  std::string_view BackPart() const {
+    return {data_.data() + gap_start_ + GapLength(), size_ - gap_start_};
+  }
+  // Makes the bytes [from, to) one stored run (moving the gap out of them) and returns them.
+  std::string_view Contiguous(size_t from, size_t to);
+
+  // Edits. Positions are clamped to the text; Erase removes at most what lies after pos.
+  void Insert(size_t pos, std::string_view bytes);
+  void Erase(size_t pos, size_t count);
+  void Replace(size_t pos, size_t count, std::string_view bytes);
+
+  // Lines: numbered from 0; LineCount() is the number of LF bytes + 1.
+  size_t LineCount() const { return before_.size() + after_.size() + 1; }
+  // Number of the line that holds pos.
+  size_t LineOf(size_t pos) const;
+  // First byte of a line (Length() for a number past the last line).
+  size_t LineStart(size_t line) const;
+  // Start of the line that holds pos.
+  size_t LineStartAt(size_t pos) const;
+  // End of the line's content (its line end's first byte, or Length()) for the line holding pos.
+  size_t LineEndAt(size_t pos) const;
+  // First byte of the next line, or Length() on the last line.
+  size_t NextLineStart(size_t pos) const;
+  // Start of the line before the one holding pos (0 on the first line).
+  size_t PrevLineStart(size_t pos) const;
+  // Length of the line end that starts at pos (2 for CR LF, 1 for LF), 0 when none starts there.
+  size_t LineBreakLengthAt(size_t pos) const;
+
+  // Characters. A character is one byte in a Cp437 text; in a UTF-8 text it is a valid
+  // multi-byte sequence or a single byte.
+  size_t NextChar(size_t pos) const;
+  size_t PrevChar(size_t pos) const;
+  // The character at pos as Unicode (the code page 437 glyph for a stray byte); sets *length to
+  // its byte count (0 at the end of the text).
+  char32_t CharAt(size_t pos, size_t* length = nullptr) const;
+
+  // Display column of pos: characters from the line start, tabs to the next multiple of 8.
+  size_t ColumnOf(size_t pos) const;
+  // The position in the line starting at line_start whose character covers column (a tab is
+  // entered at its start); the line's end when the line is shorter.
+  size_t PosOfColumn(size_t line_start, size_t column) const;
+
+  TextEncoding Encoding() const { return encoding_; }
+  void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+  LineEnding LineEnd() const { return line_end_; }
+  void SetLineEnd(LineEnding line_end) { line_end_ = line_end; }
+  std::string_view LineEndBytes() const { return line_end_ == LineEnding::CrLf ? "\r\n" : "\n"; }
+
+  // A character in this text's encoding; empty when a Cp437 text cannot hold it.
+  std::string EncodeChar(char32_t ch) const;
+  // UTF-8 text (the user interface's strings) in this text's encoding; a character a Cp437 text
+  // cannot hold becomes '?'.
+  std::string FromUtf8(std::string_view utf8) const;
+  // Bytes of this text as UTF-8 (a Cp437 text is converted byte by byte).
+  std::string ToUtf8(std::string_view bytes) const;
+
+ private:
+  size_t GapLength() const { return data_.size() - size_; }
+  // Moves the gap to pos (text position), carrying the line-break index along.
+  void MoveGap(size_t pos);
+  // Makes room for at least count more bytes in the gap.
+  void Reserve(size_t count);
+  // Position of the k-th LF of the text (from 0).
+  size_t BreakPos(size_t k) const;
+  // Number of LF bytes before pos.
+  size_t BreaksBefore(size_t pos) const;
+
+  size_t min_gap_;
+  std::vector<char> data_;  // text before the gap, the gap, text after the gap
+  size_t gap_start_ = 0;    // text position (and storage index) of the gap
+  size_t size_ = 0;         // text length
+  // The line-break index, split at the gap so that an edit there touches no other entry:
+  // before_ holds the positions of the LFs before the gap in ascending order; after_ holds, for
+  // each LF after the gap, its distance from the text's end (Length() - position) in ascending
+  // order, so the LF nearest the gap is at the back.
+  std::vector<size_t> before_;
+  std::vector<size_t> after_;
+  TextEncoding encoding_ = TextEncoding::Utf8;
+  LineEnding line_end_ = LineEnding::Lf;
+};
+
+// German letters and ASCII: the other case of a letter, or the character itself.
+char32_t OtherCase(char32_t ch);
+// Word characters for word moves and whole-word search: ASCII letters and digits, '_', and the
+// letters of code points 0xC0..0x24F (the German umlauts and ß among them) except × and ÷.
+bool IsWordChar(char32_t ch);

@@ -1,0 +1,29 @@
+// Reading a text file whole and saving one safely: the new text goes into a new file beside the
+// old one, is flushed to the disk and then renamed over the old file, so a failed save never
+// destroys what is on disk. The old file's permissions are kept, and the .BAK copy is made by
+// linking (or copying) the old file before the rename.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class FileResult {
+  Ok,
+  NotFound,     // reading: no such file (a new text)
+  ReadError,    // reading failed, or the name is no regular file
+  CreateError,  // saving: the new file could not be made, or the file may not be written
+  WriteError,   // saving: writing, flushing or renaming failed
+};
+
+// Reads the whole file, opened for reading only (so read-only files load).
+FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes front + back (the two runs of a gap buffer) as the new content of path. With
+// keep_backup an existing file is kept under BackupName(path) first. A symbolic link is
+// followed: its target is replaced and the link stays.
+FileResult SaveFileAtomically(const std::string& path, std::string_view front,
+                              std::string_view back, bool keep_backup);
+
+// The name of the backup copy: the name with its extension (the part from the last point of the
+// last path component) replaced by ".BAK".
+std::string BackupName(const std::string& path);
