@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "tests/gadgets/gadget_app.h"
 #include "tv/dialogs/dialog_registration.h"
@@ -141,6 +144,44 @@ TEST_F(CalculatorTest, StreamCopyComesBackEqualWithThePendingOperation) {
   EXPECT_EQ(Display(), Shown("", "15.5"));
   ClickButton("±");
   EXPECT_EQ(Display(), Shown("", "-15.5"));
+}
+
+// The desktop file is outside input: damaged calculator records give an error or an object,
+// never a crash, and a sound record is read back to the same bytes.
+TEST(CalculatorStream, DamagedRecordsNeverCrash) {
+  RegisterNavDialogs();
+  RegisterGadgets();
+  RegisterCalculator();
+  TCalculator calc;
+  for (char k : std::string_view("12.5*3-")) calc.Display->Press(k);
+  TMemoryStream stored;
+  stored.Put(&calc);
+  const std::vector<uint8_t>& record = stored.Data();
+  {
+    TMemoryStream again(record);
+    std::unique_ptr<TStreamable> copy(again.Get());
+    ASSERT_TRUE(copy);
+    TMemoryStream restored;
+    restored.Put(copy.get());
+    EXPECT_EQ(restored.Data(), record);
+  }
+  std::mt19937 random(99);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<uint8_t> bytes = record;
+    if (round % 3 == 0) {
+      bytes.resize(random() % bytes.size());
+    } else {
+      for (int k = 1 + static_cast<int>(random() % 4); k > 0; --k) {
+        bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+      }
+    }
+    TMemoryStream s(bytes);
+    std::unique_ptr<TStreamable> obj(s.Get());
+    if (auto* view = dynamic_cast<TView*>(obj.get())) {
+      view->Valid(cmValid);
+      view->Draw();
+    }
+  }
 }
 
 }  // namespace
