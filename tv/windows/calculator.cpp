@@ -1,7 +1,6 @@
 #include "tv/windows/calculator.h"
 
 #include <bit>
-#include <cstring>
 
 #include "controls/nav_button.h"
 #include "tv/gadgets/gadget_stream_types.h"

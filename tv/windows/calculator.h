@@ -12,8 +12,6 @@
 #include "tv/dialogs/nav_dialog.h"
 #include "tv/gadgets/calc_engine.h"
 
-struct TKeyEventData;
-
 // Broadcast of a calculator button to its dialog; InfoPtr is the button.
 inline constexpr uint16_t cmCalcButton = 8001;
 
