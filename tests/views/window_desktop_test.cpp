@@ -146,3 +146,35 @@ TEST(ProgramLayout, DesktopFillsTheRowsBetweenMenuBarAndStatusLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modal view run in the desktop leaves exactly the window that was current selected.
+// A modal view run inside a group leaves exactly the view that was current selected, also when
+// that view is not the front-most one.
+TEST_F(DesktopTest, ExecViewRestoresTheCurrentViewAlone) {
+  auto* back = new TView(TRect(1, 1, 10, 2));
+  auto* front = new TView(TRect(1, 3, 10, 4));
+  back->Options |= ofSelectable;
+  front->Options |= ofSelectable;
+  bool done = false;
+  TView* modal = nullptr;
+  h_.Post([&] {
+    two_->Insert(back);
+    two_->Insert(front);
+    back->Select();
+    modal = new TWindow(TRect(5, 2, 30, 8), "Modal", 0);
+    two_->ExecView(modal);
+    delete modal;
+    done = true;
+  });
+  EXPECT_FALSE(done);
+  EXPECT_EQ(two_->Current, modal);
+  h_.Post([&] { modal->EndModal(cmCancel); });
+  ASSERT_TRUE(done);
+  EXPECT_EQ(two_->Current, back);
+  EXPECT_TRUE(back->GetState(sfSelected));
+  EXPECT_FALSE(front->GetState(sfSelected));
+}
+
+}  // namespace
