@@ -16,7 +16,7 @@
 #include "resources/resource_builder/menu_bar_resource.h"
 #include "resources/resource_builder/message_strings_resource.h"
 #include "resources/resource_builder/status_line_resource.h"
-#include "tv/menus/status_line.h"
+#include "tv/menus/register_menus.h"
 #include "tv/objects/buf_stream.h"
 #include "tv/objects/register_objects.h"
 #include "tv/objects/resource_file.h"
@@ -48,10 +48,8 @@ std::vector<Resource> Resources() {
 
 void RegisterTypes() {
   RegisterObjects();
+  RegisterMenus();
   RegisterCheckMenuBar();
-  // TODO(menus): call the framework's registration of the menu and status-line classes once
-  // it exists; until then the status line is registered here.
-  RegisterType<TStatusLine>(42, "TStatusLine");
 }
 
 bool Write(const std::string& path) {
