@@ -276,8 +276,8 @@ TEST(MenuStreams, GeneratedDamagedBarsNeverCrash) {
     TMemoryStream s(bytes);
     std::unique_ptr<TStreamable> obj(s.Get());
     if (s.Status == stOk && obj) {
+      // A mutated type id may name another registered class; only menus are walked.
       auto* view = dynamic_cast<TMenuView*>(obj.get());
-      EXPECT_NE(view, nullptr);
       if (view) Dump(view->Menu);  // walks the whole tree
     }
     return s.Status;

@@ -202,8 +202,8 @@ TEST(StatusLineStreams, DamagedInputEndsInErrorStatus) {
     TMemoryStream s(bytes);
     std::unique_ptr<TStreamable> obj(s.Get());
     if (s.Status == stOk) {
+      // A mutated type id may name another registered class; only status lines are walked.
       auto* status = dynamic_cast<TStatusLine*>(obj.get());
-      EXPECT_NE(status, nullptr);
       if (status) Dump(status->Defs);
     }
     return s.Status;
