@@ -240,7 +240,8 @@ TEST(MenuStreams, DamagedMenusEndInErrorStatus) {
     cases.emplace_back("too deep", Stored(deep.get()));
   }
   {
-    Bytes b = Stored(TestMenu());
+    std::unique_ptr<TMenu> menu(TestMenu());
+    Bytes b = Stored(menu.get());
     b.pop_back();
     cases.emplace_back("cut short", b);
   }
@@ -275,11 +276,9 @@ TEST(MenuStreams, GeneratedDamagedBarsNeverCrash) {
   auto load = [](const Bytes& bytes) {
     TMemoryStream s(bytes);
     std::unique_ptr<TStreamable> obj(s.Get());
-    if (s.Status == stOk && obj) {
-      // A mutated type id may name another registered class; only menus are walked.
-      auto* view = dynamic_cast<TMenuView*>(obj.get());
-      if (view) Dump(view->Menu);  // walks the whole tree
-    }
+    // A mutated type id may name nil or another class; a menu view read must be whole.
+    if (auto* view = dynamic_cast<TMenuView*>(obj.get()); view && s.Status == stOk)
+      Dump(view->Menu);  // walks the whole tree
     return s.Status;
   };
   for (size_t cut = 0; cut < seed.size(); ++cut) {

@@ -340,7 +340,8 @@ TEST_F(MenuTest, StatusLineShowsHelpContextOfHighlightedEntry) {
 }
 
 TEST_F(MenuTest, KeyTextFollowsTheStringItPointsAt) {
-  static std::string ownText = "Strg+Q";
+  static std::string ownText;  // outlives the program, which may draw until it is gone
+  ownText = "Strg+Q";
   TMenuItem* neu = TProgram::MenuBar->Menu->Items->SubMenu->Items;
   h_->Post([neu] { neu->Param = &ownText; });
   h_->Keys({kbAltD});

@@ -201,11 +201,9 @@ TEST(StatusLineStreams, DamagedInputEndsInErrorStatus) {
   auto load = [](const Bytes& bytes) {
     TMemoryStream s(bytes);
     std::unique_ptr<TStreamable> obj(s.Get());
-    if (s.Status == stOk) {
-      // A mutated type id may name another registered class; only status lines are walked.
-      auto* status = dynamic_cast<TStatusLine*>(obj.get());
-      if (status) Dump(status->Defs);
-    }
+    // A mutated type id may name nil or another class; a status line read must be whole.
+    if (auto* status = dynamic_cast<TStatusLine*>(obj.get()); status && s.Status == stOk)
+      Dump(status->Defs);
     return s.Status;
   };
   for (size_t cut = 0; cut < seed.size(); ++cut) {

@@ -8,6 +8,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/views/group.h"
 
+// One run of a menu: the stack of open views and what the walk has come to.
 class TMenuSession {
  public:
   explicit TMenuSession(TMenuView* root) : root_(root), host_(root->Owner) {

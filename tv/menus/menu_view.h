@@ -50,7 +50,7 @@ class TMenuView : public TView {
   bool UpdateMenu(TMenu* menu);
   // True for a view whose items stand side by side (the bar).
   virtual bool Horizontal() const { return false; }
-  // True while the menu runs (drawing shows the highlight then).
+  // True while this view runs its menu (Execute).
   bool Running() const { return session_ != nullptr; }
 
   // An item can be chosen or opened: not a separator, not disabled, and a command that is

@@ -1,0 +1,4 @@
+#include "app/program_resources.h"
+
+TResourceFile* ResourceFile = nullptr;
+TStringList* MessageStrings = nullptr;

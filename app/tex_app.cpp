@@ -1,0 +1,259 @@
+#include "app/tex_app.h"
+
+#include "app/banner_box.h"
+#include "app/command_line.h"
+#include "app/commands.h"
+#include "app/open_file_window.h"
+#include "app/program_resources.h"
+#include "app/register_program.h"
+#include "app/resource_stream.h"
+#include "app/settings.h"
+#include "editor/tex_edit_window.h"
+#include "tv/editors/editor.h"
+#include "tv/editors/editor_dialog.h"
+#include "tv/editors/editor_keys.h"
+#include "tv/gadgets/clock_view.h"
+#include "tv/gadgets/heap_view.h"
+#include "tv/menus/menu_view.h"
+#include "tv/menus/status_line.h"
+#include "tv/views/background.h"
+#include "tv/views/desktop.h"
+#include "tv/views/screen.h"
+
+TTeXEditWindow* ClipWindow = nullptr;
+
+namespace {
+
+// Entry n (from 1, separator lines counted) of a menu list, nullptr when there is none.
+TMenuItem* NthItem(TMenu* menu, int n) {
+  TMenuItem* item = menu ? menu->Items : nullptr;
+  for (int i = 1; item && i < n; ++i) item = item->Next;
+  return item;
+}
+
+// The pull-down of top-level entry n of the menu bar.
+TMenu* PullDown(TMenuView* bar, int n) {
+  TMenuItem* entry = bar ? NthItem(bar->Menu, n) : nullptr;
+  return entry ? entry->SubMenu : nullptr;
+}
+
+// Commands that only make sense while an editor has the focus; Idle enables them with the
+// editor's own commands.
+const TCommandSet kEditorWindowCommands = {
+    cmSaveAll,           cmRunCompiler,      cmRunPreviewer, cmPrintDvi,     cmFirstError,
+    cmPrevError,         cmNextError,        cmLastError,    cmMatchBracket, cmShowLog,
+    cmOpenAtCursor,      cmInsertTextBlock,  cmSetMarker,    cmGotoMarker,   cmSwapMarker,
+    cmGotoLine,          cmRunTool1,         cmRunTool2,     cmRunTool3,     cmSubstitutionList,
+    cmCompileAndPreview, cmFormatParagraphs, cmRunCompiler2, cmRunCompiler3, cmRunCompiler4};
+
+// Disabled at the start, until an editor window has the focus.
+const TCommandSet kDisabledAtStart = {cmCut,
+                                      cmCopy,
+                                      cmPaste,
+                                      cmUndo,
+                                      cmClear,
+                                      cmSave,
+                                      cmSaveAs,
+                                      cmFind,
+                                      cmReplace,
+                                      cmSearchAgain,
+                                      cmRunCompiler,
+                                      cmRunPreviewer,
+                                      cmPrintDvi,
+                                      cmFirstError,
+                                      cmPrevError,
+                                      cmNextError,
+                                      cmLastError,
+                                      cmRunTool1,
+                                      cmRunTool2,
+                                      cmRunTool3,
+                                      cmCompileAndPreview,
+                                      cmFormatParagraphs,
+                                      cmRunCompiler2,
+                                      cmRunCompiler3,
+                                      cmRunCompiler4};
+
+constexpr uint16_t kRecentFileCommands[5] = {cmRecentFile1, cmRecentFile2, cmRecentFile3,
+                                             cmRecentFile4, cmRecentFile5};
+
+}  // namespace
+
+TTexApp::TTexApp(const std::vector<std::string>& arguments) {
+  // The framework's object heap needs no limit on the host: texts take what memory allows.
+
+  // The resource file and its texts; an error of its stream ends the program.
+  resourceFile_ =
+      std::make_unique<TResourceFile>(std::make_unique<TResourceStream>(ResourceFileName));
+  ResourceFile = resourceFile_.get();
+  RegisterProgramTypes();
+  messageStrings_ = GetResource<TStringList>("Strings");
+  MessageStrings = messageStrings_.get();
+
+  // Desktop, menu bar and status line.
+  InitViews();
+  InitMacroMenu();
+  const TRect extent = GetExtent();
+  if (StatusLine) {
+    TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
+    StatusLine->Locate(r);
+  }
+  if (MenuBar) {
+    TRect r(0, 0, extent.b.x, 1);
+    MenuBar->Locate(r);
+  }
+  PlaceGadgets();
+
+  DisableCommands(kDisabledAtStart);
+
+  ClipWindow = OpenFileWindow({}, false);
+  if (ClipWindow && ClipWindow->Editor) {
+    TEditor::Clipboard = ClipWindow->Editor;
+    ClipWindow->Editor->CanUndo = false;
+  }
+
+  InsertBannerBox();
+  for (const std::string& argument : arguments) OpenCommandLineFile(argument);
+  Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
+}
+
+TTexApp::~TTexApp() {
+  RestoreMenuTexts();
+  // The windows go with the desktop in the base destructor; nothing may reach the clipboard
+  // or the resources after that.
+  while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
+  FlushDestroyed();
+  TEditor::Clipboard = nullptr;
+  ClipWindow = nullptr;
+  MessageStrings = nullptr;
+  ResourceFile = nullptr;
+}
+
+TMenuView* TTexApp::InitMenuBar(const TRect& r) {
+  std::unique_ptr<TMenuView> bar = GetResource<TMenuView>("MenuBar");
+  if (!bar) return TMacroApp::InitMenuBar(r);
+  MenuBar = bar.get();
+  FindMenuSettingTexts();
+  RefreshMenuSettingTexts();
+  return bar.release();
+}
+
+TStatusLine* TTexApp::InitStatusLine(const TRect& r) {
+  std::unique_ptr<TStatusLine> line = GetResource<TStatusLine>("StatusLine");
+  if (!line) return TMacroApp::InitStatusLine(r);
+  return line.release();
+}
+
+void TTexApp::FindMenuSettingTexts() {
+  TMenuView* bar = MenuBar;
+  TMenu* files = PullDown(bar, 2);
+  TMenu* tex = PullDown(bar, 5);
+  menuTexts_.MainFile = NthItem(tex, 1);
+  for (int i = 0; i < 5; ++i) menuTexts_.RecentFiles[i] = NthItem(files, 16 + i);
+  for (int i = 0; i < 3; ++i) menuTexts_.Tools[i] = NthItem(tex, 13 + i);
+  for (int i = 0; i < 3; ++i) {
+    TMenuItem* item = NthItem(tex, 5 + i);
+    menuTexts_.Compilers[i] = item;
+    if (item) SavedCompilerNames[i] = item->Name;
+  }
+  if (menuTexts_.MainFile) menuTexts_.MainFile->Param = &menuTexts_.MainFileText;
+  for (int i = 0; i < 5; ++i)
+    if (menuTexts_.RecentFiles[i])
+      menuTexts_.RecentFiles[i]->Param = &menuTexts_.RecentFileTexts[i];
+  for (int i = 0; i < 3; ++i)
+    if (menuTexts_.Tools[i]) menuTexts_.Tools[i]->Param = &menuTexts_.ToolTexts[i];
+}
+
+void TTexApp::RefreshMenuSettingTexts() {
+  bool changed = false;
+  auto take = [&changed](std::string& shown, std::string_view value) {
+    if (shown == value) return;
+    shown = value;
+    changed = true;
+  };
+  take(menuTexts_.MainFileText, Settings.MainTexFile.View());
+  for (int i = 0; i < 5; ++i) take(menuTexts_.RecentFileTexts[i], Settings.RecentFile[i].View());
+  for (int i = 0; i < 3; ++i) take(menuTexts_.ToolTexts[i], Settings.ToolTitle[i].View());
+  for (int i = 0; i < 3; ++i)
+    if (menuTexts_.Compilers[i])
+      take(menuTexts_.Compilers[i]->Name, Settings.CompilerTitle[i].View());
+  if (changed && MenuBar) MenuBar->DrawView();
+}
+
+void TTexApp::RestoreMenuTexts() {
+  if (menuTexts_.MainFile) menuTexts_.MainFile->Param = &menuTexts_.MainFile->ParamText;
+  for (TMenuItem* item : menuTexts_.RecentFiles)
+    if (item) item->Param = &item->ParamText;
+  for (TMenuItem* item : menuTexts_.Tools)
+    if (item) item->Param = &item->ParamText;
+  for (int i = 0; i < 3; ++i)
+    if (menuTexts_.Compilers[i]) menuTexts_.Compilers[i]->Name = SavedCompilerNames[i];
+  menuTexts_ = TMenuSettingTexts{};
+}
+
+void TTexApp::PlaceGadgets() {
+  const int w = Size.x, h = Size.y;
+  ClockView = new TClockView(TRect(w - 9, 0, w, 1));
+  Insert(ClockView);
+  HeapView = new THeapView(TRect(w - 10, h - 1, w - 1, h));
+  Insert(HeapView);
+  Redraw();
+}
+
+void TTexApp::InsertBannerBox() {
+  if (!Desktop) return;
+  auto* banner = new TBannerBox(TRect(0, 0, 61, 16));
+  if (!ValidView(banner)) return;
+  BannerBox = banner;
+  Desktop->InsertBefore(banner, Desktop->Background);
+}
+
+void TTexApp::OpenCommandLineFile(const std::string& argument) {
+  const TCommandLineAction action = CommandLineAction(argument);
+  switch (action.What) {
+    case TCommandLineAction::Kind::OpenFile:
+      OpenFileWindow(action.Name, true);
+      break;
+    case TCommandLineAction::Kind::FileDialog:
+      break;
+    case TCommandLineAction::Kind::None:
+      break;
+  }
+}
+
+void TTexApp::GetEvent(TEvent& event) {
+  RefreshMenuSettingTexts();
+  TMacroApp::GetEvent(event);
+  // Right and middle clicks do nothing anywhere in the program.
+  if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
+}
+
+void TTexApp::SendCurrentWindowBack() {
+  TView* current = Desktop ? Desktop->Current : nullptr;
+  if (!current || !current->Valid(cmReleasedFocus)) return;
+  current->PutInFrontOf(BannerBox ? static_cast<TView*>(BannerBox)
+                                  : static_cast<TView*>(Desktop->Background));
+}
+
+void TTexApp::HandleEvent(TEvent& event) {
+  if (event.What == evCommand && event.Message.Command == cmPrev) {
+    SendCurrentWindowBack();
+    ClearEvent(event);
+    return;
+  }
+  TMacroApp::HandleEvent(event);
+}
+
+void TTexApp::Idle() {
+  TMacroApp::Idle();
+  if (ClockView) ClockView->Update();
+  if (HeapView) HeapView->Update();
+
+  const bool tileable = Desktop && Desktop->FirstThat([](TView* v) {
+    return (v->State & sfVisible) && (v->Options & ofTileable);
+  }) != nullptr;
+  SetCmdState({cmTile, cmCascade}, tileable);
+  SetCmdState(kEditorWindowCommands, CurCommandSet.Has(cmFind));
+  SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
+  for (size_t i = 0; i < 5; ++i)
+    SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
+}

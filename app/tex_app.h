@@ -1,0 +1,72 @@
+// TTexApp: the program's application object. It opens the resource file and takes its menu
+// bar, status line and message texts from there, places the clock, the memory view and the
+// start-up banner, keeps the hidden clipboard window, opens the files named on the command
+// line, filters the incoming events and enables the command groups by the focused editor.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "macros/macro_app.h"
+
+class TBannerBox;
+class TClockView;
+class THeapView;
+class TMenuItem;
+class TResourceFile;
+class TStringList;
+class TTeXEditWindow;
+
+// The hidden window whose editor is the framework's clipboard, nullptr when it could not be
+// made.
+extern TTeXEditWindow* ClipWindow;
+
+class TTexApp : public TMacroApp {
+ public:
+  // Builds the whole program; arguments are the file names and masks of the command line.
+  explicit TTexApp(const std::vector<std::string>& arguments = {});
+  ~TTexApp() override;
+
+  TClockView* ClockView = nullptr;  // time display at the right of the menu bar's row
+  THeapView* HeapView = nullptr;    // available memory at the right of the status line's row
+  TBannerBox* BannerBox = nullptr;  // lies behind every window; cmPrev stops in front of it
+  // The resource's texts of the menu entries of compilers 2 to 4, while the entries show the
+  // settings' compiler titles.
+  std::array<std::string, 3> SavedCompilerNames;
+
+  void GetEvent(TEvent& event) override;
+  void HandleEvent(TEvent& event) override;
+  void Idle() override;
+  TMenuView* InitMenuBar(const TRect& r) override;
+  TStatusLine* InitStatusLine(const TRect& r) override;
+
+  // Opens the file or file dialog one command-line argument asks for.
+  void OpenCommandLineFile(const std::string& argument);
+
+ private:
+  // The menu entries that show texts of the settings record; refreshed from it before the
+  // screen is drawn, so that a changed title or file shows at once.
+  struct TMenuSettingTexts {
+    TMenuItem* MainFile = nullptr;            // shows MainTexFile at its right
+    std::array<TMenuItem*, 5> RecentFiles{};  // RecentFile 1 to 5 at their right
+    std::array<TMenuItem*, 3> Tools{};        // ToolTitle 1 to 3 at their right
+    std::array<TMenuItem*, 3> Compilers{};    // named CompilerTitle 2 to 4
+    std::string MainFileText;
+    std::array<std::string, 5> RecentFileTexts;
+    std::array<std::string, 3> ToolTexts;
+  };
+
+  void FindMenuSettingTexts();
+  void RefreshMenuSettingTexts();
+  void RestoreMenuTexts();
+  void PlaceGadgets();
+  void InsertBannerBox();
+  // cmPrev: the current window goes behind all others, but stays in front of the banner.
+  void SendCurrentWindowBack();
+
+  std::unique_ptr<TResourceFile> resourceFile_;
+  std::unique_ptr<TStringList> messageStrings_;
+  TMenuSettingTexts menuTexts_;
+};

@@ -1,0 +1,239 @@
+#include "editor/tex_edit_window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "app/commands.h"
+#include "app/file_names.h"
+#include "app/open_file_window.h"
+#include "app/recent_files.h"
+#include "app/settings.h"
+#include "editor/cursor_words.h"
+#include "editor/key_classes.h"
+#include "macros/macro_app.h"
+#include "tv/editors/editor_keys.h"
+#include "tv/objects/stream.h"
+#include "tv/objects/streamable.h"
+#include "tv/views/program.h"
+
+namespace {
+
+// The go-to-line prompt.
+constexpr std::string_view kGoToLineTitle = "Gehe zur";
+constexpr std::string_view kGoToLineLabel = "Zeile:";
+constexpr size_t kGoToLineLength = 5;
+constexpr uint16_t hcGoToLine = 686;
+
+// Sets SyntheticKeys for a key sequence and restores it afterwards, so that a sequence run
+// from within another leaves the outer one's setting in place.
+class SyntheticKeyScope {
+ public:
+  SyntheticKeyScope() : saved_(SyntheticKeys) { SyntheticKeys = true; }
+  ~SyntheticKeyScope() { SyntheticKeys = saved_; }
+  SyntheticKeyScope(const SyntheticKeyScope&) = delete;
+  SyntheticKeyScope& operator=(const SyntheticKeyScope&) = delete;
+
+ private:
+  bool saved_;
+};
+
+TFileEditor* MakeTeXEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind,
+                           std::string_view fileName) {
+  return new TTeXEditor(bounds, h, v, ind, fileName);
+}
+
+}  // namespace
+
+long GoToLineNumber(std::string_view text) {
+  size_t p = text.find_first_not_of(' ');
+  if (p == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[p] == '+' || text[p] == '-') negative = text[p++] == '-';
+  if (p == text.size()) return 0;
+  long number = 0;
+  for (; p < text.size(); ++p) {
+    if (!std::isdigit(static_cast<unsigned char>(text[p]))) return 0;
+    if (number < 100000000) number = number * 10 + (text[p] - '0');
+  }
+  return negative ? -number : number;
+}
+
+TTeXEditWindow::TTeXEditWindow(const TRect& bounds, std::string_view fileName, int16_t number)
+    : TEditWindow(bounds, fileName, number, MakeTeXEditor) {}
+
+TTeXEditWindow::TTeXEditWindow(TStream& s) : TEditWindow(s) {
+  Marker.x = s.ReadI16();
+  Marker.y = s.ReadI16();
+}
+
+void TTeXEditWindow::Store(TStream& s) const {
+  TEditWindow::Store(s);
+  s.WriteI16(static_cast<int16_t>(Marker.x));
+  s.WriteI16(static_cast<int16_t>(Marker.y));
+}
+
+TTeXEditor* TTeXEditWindow::TeXEditor() const {
+  return dynamic_cast<TTeXEditor*>(Editor);
+}
+
+void TTeXEditWindow::LockViews() {
+  Lock();
+  if (Editor) Editor->Lock();
+}
+
+void TTeXEditWindow::UnlockViews() {
+  if (Editor) Editor->Unlock();
+  Unlock();
+}
+
+std::string TTeXEditWindow::WordAtCursor() {
+  return Editor ? WordAtCursorOf(Editor->Buffer, Editor->CurPtr) : std::string();
+}
+
+std::string TTeXEditWindow::FileNameAtCursor() {
+  return Editor ? FileNameAtCursorOf(Editor->Buffer, Editor->CurPtr) : std::string();
+}
+
+void TTeXEditWindow::ReplayKey(uint16_t keyCode) {
+  Message(Editor, evKeyDown, keyCode, nullptr);
+}
+
+void TTeXEditWindow::GoToPosition(TPoint position) {
+  if (!Editor || position.x < 0 || position.y < 0) return;
+  Editor->Lock();
+  {
+    SyntheticKeyScope synthetic;
+    const int height = std::max(1, Editor->Size.y);
+    // Replays key while the cursor line changes and more is wanted; false when a key made no
+    // progress (the text ends before the target line).
+    auto moveLines = [&](uint16_t key, auto wanted) {
+      while (wanted()) {
+        const int before = Editor->CurPos.y;
+        ReplayKey(key);
+        if (Editor->CurPos.y == before) return false;
+      }
+      return true;
+    };
+    bool reached = moveLines(kbPgDn, [&] { return position.y - Editor->CurPos.y > height; }) &&
+                   moveLines(kbPgUp, [&] { return Editor->CurPos.y - position.y > height; }) &&
+                   moveLines(kbDown, [&] { return Editor->CurPos.y < position.y; }) &&
+                   moveLines(kbUp, [&] { return Editor->CurPos.y > position.y; });
+    if (reached) {
+      while (Editor->CurPos.x < position.x && Editor->CurPtr < Editor->LineEnd(Editor->CurPtr))
+        ReplayKey(kbRight);
+      while (Editor->CurPos.x > position.x && Editor->CurPtr > Editor->LineStart(Editor->CurPtr))
+        ReplayKey(kbLeft);
+    }
+  }
+  Editor->Unlock();
+}
+
+void TTeXEditWindow::RemoveBracketHighlight() {
+  if (!BracketsShown) return;
+  BracketsShown = false;
+  if (Editor) Editor->DrawView();
+}
+
+void TTeXEditWindow::HandleEvent(TEvent& event) {
+  switch (event.What) {
+    case evKeyDown:
+      HandleKey(event);
+      return;  // the pipeline has run the base handler already
+    case evCommand:
+      HandleCommand(event);
+      break;
+    case evBroadcast:
+      HandleBroadcast(event);
+      break;
+    default:
+      break;
+  }
+  TEditWindow::HandleEvent(event);
+}
+
+// The key pipeline. Its steps run in this fixed order; the LaTeX-aware steps of the features
+// that are built later (command check, column memory, keys of their own, line wrap, bracket
+// highlight) take their places as marked.
+void TTeXEditWindow::HandleKey(TEvent& event) {
+  const uint16_t code = event.KeyDown.KeyCode;
+
+  // 1. A bracket highlight goes with any key.
+  RemoveBracketHighlight();
+  // 2. Settled until a command check is cancelled.
+  CheckSettled = true;
+  // 3. Classification.
+  const bool editing = IsEditingKey(code);
+  // 4. Command check of the word before the cursor.
+  // 5.
+  LastKeyEdited = editing || code == kbDel;
+  // 6. Column memory.
+  // 7. Keys with a meaning of their own (Tab, Ctrl+Home, Ctrl+End, Alt+Backspace, Del,
+  //    umlauts).
+  // 8. The framework's handling (a cleared event does nothing there).
+  TEditWindow::HandleEvent(event);
+  // 9. Line wrap.
+  // 10. Column memory: back to the wanted column.
+  // 11. Back to where a cancelled command check left the cursor.
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // 12. Bracket highlight.
+}
+
+void TTeXEditWindow::HandleCommand(TEvent& event) {
+  RemoveBracketHighlight();
+  switch (event.Message.Command) {
+    case cmSaveAll:
+      // Every window saves; the command goes on to the application.
+      Message(TProgram::Application, evBroadcast, cmSaveAll, nullptr);
+      return;
+    case cmSetMarker:
+      if (Editor) Marker = Editor->CurPos;
+      break;
+    case cmGotoMarker:
+      GoToPosition(Marker);
+      break;
+    case cmSwapMarker: {
+      const TPoint before = Editor ? Editor->CurPos : Marker;
+      GoToPosition(Marker);
+      Marker = before;
+      break;
+    }
+    default:
+      return;
+  }
+  ClearEvent(event);
+}
+
+void TTeXEditWindow::HandleBroadcast(TEvent& event) {
+  const bool activeAndFocused = GetState(sfActive) && GetState(sfFocused);
+  switch (event.Message.Command) {
+    case cmFindFileWindow: {
+      const auto* name = static_cast<const std::string*>(event.Message.InfoPtr);
+      if (!name) return;
+      const std::string title = GetTitle(0);
+      if (NameWithExt(title) == *name || title == *name) ClearEvent(event);
+      break;
+    }
+    case cmActiveEditor:
+      if (activeAndFocused) ClearEvent(event);
+      break;
+    case cmEditorOptionsChanged:
+      if (!Editor) return;
+      Editor->AutoIndent = Settings.AutoIndent;
+      if (!Editor->IsClipboard()) Editor->CanUndo = Settings.UndoEnabled;
+      break;
+    case cmCollectWindowNumbers:
+      if (Number >= 1 && Number <= 9) WindowNumberUsed[static_cast<size_t>(Number)] = true;
+      break;
+    case cmUpdateTitle:
+      if (activeAndFocused) EnterRecentFile(GetTitle(0));
+      break;
+    default:
+      break;
+  }
+}
+
+void RegisterTeXEditors() {
+  RegisterType<TTeXEditor>(TTeXEditor::kStreamType, "TTeXEditor");
+  RegisterType<TTeXEditWindow>(TTeXEditWindow::kStreamType, "TTeXEditWindow");
+}

@@ -1,0 +1,178 @@
+// Windows of the real application: numbering, the banner as the lower limit of cmPrev, the
+// clipboard window, right and middle clicks, the command-line files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/banner_box.h"
+#include "app/commands.h"
+#include "app/open_file_window.h"
+#include "app/recent_files.h"
+#include "app/settings.h"
+#include "app/tex_app.h"
+#include "editor/tex_edit_window.h"
+#include "tests/support/zolt_app.h"
+#include "tv/editors/editor.h"
+#include "tv/editors/editor_dialog.h"
+#include "tv/views/background.h"
+#include "tv/views/desktop.h"
+
+namespace {
+
+// Opens a visible window on name on the program thread.
+TTeXEditWindow* Open(TZoltApp& z, const std::string& name) {
+  TTeXEditWindow* window = nullptr;
+  z.H().Post([&] { window = OpenFileWindow(name, true); });
+  return window;
+}
+
+// The visible editor windows of the desktop, front to back.
+std::vector<TTeXEditWindow*> VisibleWindows() {
+  std::vector<TTeXEditWindow*> windows;
+  for (TView* v : TProgram::Desktop->Subviews())
+    if (auto* w = dynamic_cast<TTeXEditWindow*>(v); w && (w->State & sfVisible))
+      windows.push_back(w);
+  return windows;
+}
+
+TEST(AppWindows, TheTenthWindowGetsNoNumber) {
+  TZoltApp z;
+  z.Start();
+  std::vector<int> numbers;
+  for (int i = 1; i <= 10; ++i)
+    numbers.push_back(Open(z, "text" + std::to_string(i) + ".tex")->Number);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+  // A number that becomes free is taken again.
+  z.H().Post([&] { VisibleWindows().back()->Close(); });  // the back one, number 1
+  EXPECT_EQ(Open(z, "eleven.tex")->Number, 1);
+  EXPECT_EQ(ClipWindow->Number, 0);
+}
+
+TEST(AppWindows, PrevCyclesTheWindowsButNeverPassesTheBanner) {
+  TZoltApp z;
+  TTexApp& app = z.Start();
+  TTeXEditWindow* a = Open(z, "a.tex");
+  TTeXEditWindow* b = Open(z, "b.tex");
+  TTeXEditWindow* c = Open(z, "c.tex");
+  ASSERT_EQ(VisibleWindows(), (std::vector<TTeXEditWindow*>{c, b, a}));
+  TDesktop* desktop = TProgram::Desktop;
+  const std::vector<std::vector<TTeXEditWindow*>> orders = {{b, a, c}, {a, c, b}, {c, b, a}};
+  for (const auto& order : orders) {
+    z.Command(cmPrev);
+    EXPECT_EQ(VisibleWindows(), order);
+    EXPECT_EQ(desktop->Current, order.front());
+    // The banner stays directly in front of the background, behind every window.
+    EXPECT_EQ(desktop->IndexOf(app.BannerBox), desktop->IndexOf(desktop->Background) - 1);
+  }
+  // Without any window cmPrev does nothing.
+  z.H().Post([&] {
+    for (TTeXEditWindow* w : {a, b, c}) w->Close();
+  });
+  z.Command(cmPrev);
+  EXPECT_EQ(desktop->IndexOf(app.BannerBox), desktop->IndexOf(desktop->Background) - 1);
+}
+
+TEST(AppWindows, RightAndMiddleClicksDoNothing) {
+  TZoltApp z;
+  z.Start();
+  TTeXEditWindow* back = Open(z, "back.tex");
+  TTeXEditWindow* front = Open(z, "front.tex");
+  z.H().Post([&] {
+    TRect r(0, 0, 30, 10);
+    front->Locate(r);
+  });
+  // The desktop's rows (the clock and the memory view change on their own).
+  auto desktopRows = [&z] {
+    std::string rows;
+    for (int y = 1; y < 24; ++y) rows += z.H().Row(y) + "\n";
+    return rows;
+  };
+  const std::string screen = desktopRows();
+  // On the back window, which a left click would bring to the front; on the menu bar.
+  for (uint8_t buttons : {mbRightButton, mbMiddleButton}) {
+    z.H().Click(60, 12, buttons);
+    z.H().Click(8, 0, buttons);
+  }
+  EXPECT_EQ(TProgram::Desktop->Current, front);
+  EXPECT_EQ(desktopRows(), screen);
+  z.H().Click(60, 12);
+  EXPECT_EQ(TProgram::Desktop->Current, back);
+}
+
+TEST(AppWindows, ClipboardWindowIsHiddenAndKeepsItsUndoSetting) {
+  TZoltApp z;
+  z.Start();
+  ASSERT_NE(ClipWindow, nullptr);
+  EXPECT_FALSE(ClipWindow->State & sfVisible);
+  EXPECT_EQ(TEditor::Clipboard, ClipWindow->Editor);
+  EXPECT_EQ(ClipWindow->GetTitle(0), "Clipboard");
+  EXPECT_FALSE(ClipWindow->Editor->CanUndo);
+  EXPECT_EQ(RecentFileName(0), "");  // the clipboard is never a recent file
+
+  TTeXEditWindow* text = Open(z, "text.tex");
+  Settings.AutoIndent = false;
+  Settings.UndoEnabled = true;
+  z.H().Post([] { Message(TProgram::Application, evBroadcast, cmEditorOptionsChanged, nullptr); });
+  EXPECT_FALSE(ClipWindow->Editor->CanUndo);
+  EXPECT_FALSE(ClipWindow->Editor->AutoIndent);
+  EXPECT_TRUE(text->Editor->CanUndo);
+  EXPECT_FALSE(text->Editor->AutoIndent);
+}
+
+// Counts the questions the editors ask and says no to each.
+int questions = 0;
+uint16_t CountingDialog(int, void*) {
+  ++questions;
+  return cmCancel;
+}
+
+TEST(AppWindows, SaveAllSavesTheTextsButNotTheClipboard) {
+  TZoltApp z;
+  z.Start();
+  TTeXEditWindow* text = Open(z, "text.tex");
+  questions = 0;
+  z.H().Post([&] {
+    EditorDialog = &CountingDialog;
+    ClipWindow->Editor->InsertText("clip", false);
+    text->Editor->InsertText("Hallo", false);
+  });
+  ASSERT_TRUE(ClipWindow->Editor->Modified);
+  z.Command(cmSaveAll);  // the focused window broadcasts it
+  EXPECT_EQ(TZoltApp::ReadFile(z.WorkDir() / "text.tex"), "Hallo");
+  EXPECT_EQ(questions, 0);  // no Save As for the clipboard
+  EXPECT_FALSE(std::filesystem::exists(z.WorkDir() / "Clipboard"));
+}
+
+TEST(AppWindows, CommandLineFilesOpenByTheirNames) {
+  struct Case {
+    std::vector<std::string> existing;  // files made before the start
+    std::string argument;
+    std::string opened;  // the window's title, relative to the current directory
+  };
+  const Case cases[] = {
+      {{"DISS"}, "DISS", "DISS"},
+      {{}, "DISS", "DISS.tex"},
+      {{"V1.2BETA/README"}, "V1.2BETA/README", "V1.2BETA/README"},
+      {{}, "V1.2BETA/README", "V1.2BETA/README.tex"},
+      {{}, "diss.sty", "diss.sty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    TZoltApp z;
+    for (const std::string& name : c.existing) {
+      std::filesystem::create_directories((z.WorkDir() / name).parent_path());
+      TZoltApp::WriteFile(z.WorkDir() / name, "Inhalt");
+    }
+    z.Start({c.argument});
+    const auto windows = VisibleWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    const std::string expected = (z.WorkDir() / c.opened).string();
+    EXPECT_EQ(windows[0]->GetTitle(0), expected);
+    EXPECT_EQ(windows[0]->Number, 1);
+    EXPECT_EQ(RecentFileName(0), expected);
+  }
+}
+
+}  // namespace

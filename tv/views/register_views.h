@@ -1,0 +1,6 @@
+// Registers the view classes of the core for streams.
+#pragma once
+
+// View 1, frame 2, scroll bar 3, scroller 4, group 6, window 7, background 30, desktop 31.
+// Safe to call more than once.
+void RegisterViews();
