@@ -3,11 +3,15 @@
 #include "app/banner_box.h"
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/editor_dialog_hook.h"
+#include "app/file_open_dialog.h"
+#include "app/message_numbers.h"
 #include "app/open_file_window.h"
 #include "app/program_resources.h"
 #include "app/register_program.h"
 #include "app/resource_stream.h"
 #include "app/settings.h"
+#include "app/show_message.h"
 #include "editor/tex_edit_window.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
@@ -79,7 +83,11 @@ constexpr uint16_t kRecentFileCommands[5] = {cmRecentFile1, cmRecentFile2, cmRec
 }  // namespace
 
 TTexApp::TTexApp(const std::vector<std::string>& arguments) {
-  // The framework's object heap needs no limit on the host: texts take what memory allows.
+  // The construction in its fixed order. The steps of features built later join at the places
+  // marked: the screen mode from the settings (before the views and after them, its check
+  // mark), the command dictionary, the help window's bounds, the desktop file, the line-break
+  // routine's environment indent and the text blocks. The framework's object heap needs no
+  // limit on the host: texts take what memory allows.
 
   // The resource file and its texts; an error of its stream ends the program.
   resourceFile_ =
@@ -88,10 +96,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   RegisterProgramTypes();
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
+  // Screen mode from VideoChoice.
 
-  // Desktop, menu bar and status line.
+  // Desktop, menu bar (with the macro menu) and status line, at the first and last row.
   InitViews();
   InitMacroMenu();
+  // Check mark of the screen mode's menu entry.
   const TRect extent = GetExtent();
   if (StatusLine) {
     TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
@@ -104,22 +114,27 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   PlaceGadgets();
 
   DisableCommands(kDisabledAtStart);
+  EditorDialog = &TexEditorDialog;
 
   ClipWindow = OpenFileWindow({}, false);
   if (ClipWindow && ClipWindow->Editor) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
+  // Command dictionary; help window bounds.
 
   InsertBannerBox();
+  // Desktop file.
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
+  // Environment indent of the line-break routine.
   Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
+  // Text blocks.
 }
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
-  // The windows go with the desktop in the base destructor; nothing may reach the clipboard
-  // or the resources after that.
+  if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
+  // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
   TEditor::Clipboard = nullptr;
@@ -214,6 +229,7 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
       OpenFileWindow(action.Name, true);
       break;
     case TCommandLineAction::Kind::FileDialog:
+      if (auto chosen = ChooseFile("FileOpenDialog", action.Name)) OpenFileWindow(*chosen, true);
       break;
     case TCommandLineAction::Kind::None:
       break;
@@ -223,6 +239,7 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
 void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
   TMacroApp::GetEvent(event);
+  // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
   // Right and middle clicks do nothing anywhere in the program.
   if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
 }
@@ -241,6 +258,7 @@ void TTexApp::HandleEvent(TEvent& event) {
     return;
   }
   TMacroApp::HandleEvent(event);
+  // Commands still left are carried out by the application's command table.
 }
 
 void TTexApp::Idle() {
@@ -256,4 +274,8 @@ void TTexApp::Idle() {
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
+}
+
+void TTexApp::OutOfMemory() {
+  ShowMessage(msgOutOfMemory, {}, mfError | mfOKButton);
 }
