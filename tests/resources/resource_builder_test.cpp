@@ -12,12 +12,11 @@
 #include "app/commands.h"
 #include "app/help_contexts.h"
 #include "app/message_numbers.h"
+#include "app/register_program.h"
 #include "tv/help/help_file.h"
 #include "tv/menus/menu.h"
-#include "tv/menus/register_menus.h"
 #include "tv/menus/status_line.h"
 #include "tv/objects/buf_stream.h"
-#include "tv/objects/register_objects.h"
 #include "tv/objects/resource_file.h"
 #include "tv/objects/string_list.h"
 #include "tv/platform/key_codes.h"
@@ -51,11 +50,7 @@ char32_t FoldedHotLetter(const std::string& name) {
 
 class ResourceBuilderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    RegisterObjects();
-    RegisterMenus();
-    RegisterCheckMenuBar();
-  }
+  static void SetUpTestSuite() { RegisterProgramTypes(); }
 
   void SetUp() override {
     file_ = std::make_unique<TResourceFile>(
@@ -102,7 +97,10 @@ class MenuBarTest : public ResourceBuilderTest {
 TEST_F(ResourceBuilderTest, HoldsTheNamedResources) {
   std::set<std::string> names;
   for (int i = 0; i < file_->Count(); ++i) names.insert(file_->KeyAt(i));
-  for (const char* name : {"MenuBar", "StatusLine", "Strings"})
+  // "FindDialog" and "ReplaceDialog" join once their classes exist.
+  for (const char* name : {"MenuBar", "StatusLine", "Strings", "EditorOptsDialog", "PrintDialog",
+                           "FileOpenDialog", "FileOpenDialogTeX", "FileOpenDialogSty",
+                           "FileOpenDialogSub", "SaveAsDialog", "ChDirDialog", "ColorSelectDialog"})
     EXPECT_TRUE(names.count(name)) << name;
 }
 
