@@ -9,7 +9,7 @@
 #include "tv/objects/memory_stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/dir_list_box.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 
 #include "tv/editors/text_file.h"
 #include "tv/objects/stream.h"
+#include "tv/platform/host_path.h"
 #include "tv/views/group.h"
 
-std::string ExpandFileName(std::string_view name) {
-  if (name.empty()) return {};
-  std::error_code ec;
-  std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(name), ec);
-  if (ec) path = std::filesystem::path(name);
-  return path.lexically_normal().string();
+namespace {
+// An unnamed text keeps its empty name.
+std::string ExpandEditorFileName(std::string_view name) {
+  return name.empty() ? std::string() : ExpandFileName(name);
 }
+}  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
-    : TEditor(bounds, hScrollBar, vScrollBar, indicator), FileName(ExpandFileName(fileName)) {
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator), FileName(ExpandEditorFileName(fileName)) {
   if (!FileName.empty()) IsValid = LoadFile();
 }
 
@@ -96,7 +96,7 @@ bool TFileEditor::SaveFile() {
 bool TFileEditor::SaveAs() {
   std::string name = FileName;
   if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
-  FileName = ExpandFileName(name);
+  FileName = ExpandEditorFileName(name);
   Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
   bool saved = SaveFile();
   if (IsClipboard()) FileName.clear();

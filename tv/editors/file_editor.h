@@ -48,5 +48,3 @@ class TFileEditor : public TEditor {
   void Store(TStream& s) const override;
 };
 
-// The absolute, lexically normalised form of a path (empty stays empty).
-std::string ExpandFileName(std::string_view name);

@@ -11,7 +11,7 @@
 #include "tv/controls/message_hook.h"
 #include "tv/objects/stream.h"
 #include "tv/stddlg/dir_list_box.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tv/stddlg/file_collection.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 
 int BuildDirTree(TDirCollection& list, const std::string& dirText) {
   list.FreeAll();

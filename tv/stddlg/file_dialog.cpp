@@ -14,7 +14,7 @@
 #include "tv/stddlg/file_list.h"
 #include "tv/stddlg/file_mask.h"
 #include "tv/stddlg/file_name_resolve.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 #include "tv/views/draw_buffer.h"
 

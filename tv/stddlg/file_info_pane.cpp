@@ -2,7 +2,7 @@
 
 #include "tv/stddlg/file_dialog.h"
 #include "tv/stddlg/file_info_text.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 
 TFileInfoPane::TFileInfoPane(const TRect& bounds) : TView(bounds) {

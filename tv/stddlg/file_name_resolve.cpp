@@ -4,7 +4,7 @@
 
 #include "tv/stddlg/file_collection.h"
 #include "tv/stddlg/file_mask.h"
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tv/stddlg/file_path.h"
+#include "tv/platform/host_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
