@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kCentre = '\x03';
+constexpr char kCentre = kCenterChar;
 
 // Single-line frame: corners, horizontal and vertical lines.
 constexpr char32_t kTopLeft = U'┌', kTopRight = U'┐', kBottomLeft = U'└', kBottomRight = U'┘',
@@ -27,7 +27,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-TBannerBox::TBannerBox(const TRect& bounds) : TView(bounds), Text(BannerText()) {
+TBannerBox::TBannerBox(const TRect& bounds) : TStaticText(bounds, BannerText()) {
   Options |= ofCentered;
 }
 
@@ -71,7 +71,8 @@ void TBannerBox::Draw() {
   b.PutChar(w - 1, kTopRight);
   WriteLine(0, 0, w, 1, b);
 
-  const std::vector<std::string_view> lines = Lines(Text);
+  const std::string content = GetText();
+  const std::vector<std::string_view> lines = Lines(content);
   const int inner = std::max(0, w - 2);
   for (int y = 1; y < h - 1; ++y) {
     b.MoveChar(0, U' ', color, w);

@@ -1,19 +1,23 @@
 #include "app/register_program.h"
 
 #include "app/check_mark_menu_bar.h"
+#include "controls/file_dialog/nav_file_dialog.h"
+#include "controls/nav_registration.h"
 #include "editor/tex_edit_window.h"
+#include "tv/dialogs/dialog_registration.h"
 #include "tv/editors/register_editors.h"
 #include "tv/gadgets/register_gadgets.h"
 #include "tv/help/help_viewer.h"
 #include "tv/menus/register_menus.h"
 #include "tv/objects/register_objects.h"
-#include "tv/views/register_views.h"
 #include "tv/windows/edit_window.h"
 #include "tv/windows/help_window.h"
 
 void RegisterProgramTypes() {
   RegisterObjects();
-  RegisterViews();
+  RegisterNavViews();  // the core views first
+  RegisterNavDialogs();
+  RegisterNavFileDialogs();  // the standard dialogs first
   RegisterMenus();
   RegisterCheckMenuBar();
   RegisterEditors();

@@ -3,11 +3,15 @@
 #include "app/banner_box.h"
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/editor_dialog_hook.h"
+#include "app/file_open_dialog.h"
+#include "app/message_numbers.h"
 #include "app/open_file_window.h"
 #include "app/program_resources.h"
 #include "app/register_program.h"
 #include "app/resource_stream.h"
 #include "app/settings.h"
+#include "app/show_message.h"
 #include "editor/tex_edit_window.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
@@ -104,6 +108,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   PlaceGadgets();
 
   DisableCommands(kDisabledAtStart);
+  EditorDialog = &TexEditorDialog;
 
   ClipWindow = OpenFileWindow({}, false);
   if (ClipWindow && ClipWindow->Editor) {
@@ -118,6 +123,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
+  if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   // The windows go with the desktop in the base destructor; nothing may reach the clipboard
   // or the resources after that.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
@@ -214,6 +220,7 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
       OpenFileWindow(action.Name, true);
       break;
     case TCommandLineAction::Kind::FileDialog:
+      if (auto chosen = ChooseFile("FileOpenDialog", action.Name)) OpenFileWindow(*chosen, true);
       break;
     case TCommandLineAction::Kind::None:
       break;
@@ -256,4 +263,8 @@ void TTexApp::Idle() {
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
+}
+
+void TTexApp::OutOfMemory() {
+  ShowMessage(msgOutOfMemory, {}, mfError | mfOKButton);
 }

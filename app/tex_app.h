@@ -41,6 +41,7 @@ class TTexApp : public TMacroApp {
   void Idle() override;
   TMenuView* InitMenuBar(const TRect& r) override;
   TStatusLine* InitStatusLine(const TRect& r) override;
+  void OutOfMemory() override;
 
   // Opens the file or file dialog one command-line argument asks for.
   void OpenCommandLineFile(const std::string& argument);

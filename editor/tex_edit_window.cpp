@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/file_names.h"
+#include "app/input_dialogs.h"
 #include "app/open_file_window.h"
 #include "app/recent_files.h"
 #include "app/settings.h"
@@ -129,6 +130,15 @@ void TTeXEditWindow::GoToPosition(TPoint position) {
   Editor->Unlock();
 }
 
+void TTeXEditWindow::GoToLine() {
+  std::string text;
+  InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine}, hcGoToLine);
+  if (DialogResult == cmCancel) return;
+  const long number = GoToLineNumber(text);
+  if (number <= 0) return;
+  GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
+}
+
 void TTeXEditWindow::RemoveBracketHighlight() {
   if (!BracketsShown) return;
   BracketsShown = false;
@@ -191,6 +201,9 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       break;
     case cmGotoMarker:
       GoToPosition(Marker);
+      break;
+    case cmGotoLine:
+      GoToLine();
       break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;

@@ -48,6 +48,9 @@ class TTeXEditWindow : public TEditWindow {
   // is shorter; on the last line, its column unchanged, when the text ends before the target
   // line. Nothing happens when either coordinate is negative.
   void GoToPosition(TPoint position);
+  // Asks for a line number ("Gehe zur", "Zeile:") and goes to the start of that line; 0, an
+  // empty text or one that is not a number does nothing.
+  void GoToLine();
 
   static constexpr uint16_t kStreamType = 4000;
   uint16_t StreamType() const override { return kStreamType; }

@@ -22,7 +22,7 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int16_t
 
 TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int16_t number,
                          const TEditorFactory& makeEditor)
-    : TWindow(bounds, {}, number) {
+    : TNavWindow(bounds, {}, number) {
   Options |= ofTileable;
 
   TScrollBar* hScrollBar = new TScrollBar(TRect(18, Size.y - 1, Size.x - 2, Size.y));
@@ -44,14 +44,14 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view fileName, int16_t
   Title = Editor->Title();
 }
 
-TEditWindow::TEditWindow(TStream& s) : TWindow(s) {
+TEditWindow::TEditWindow(TStream& s) : TNavWindow(s) {
   TView* editor = nullptr;
   GetSubViewPtr(s, &editor);
   Editor = dynamic_cast<TFileEditor*>(editor);
 }
 
 void TEditWindow::Store(TStream& s) const {
-  TWindow::Store(s);
+  TNavWindow::Store(s);
   PutSubViewPtr(s, Editor);
 }
 
@@ -60,7 +60,7 @@ void TEditWindow::Close() {
     Hide();
     return;
   }
-  TWindow::Close();
+  TNavWindow::Close();
 }
 
 std::string TEditWindow::GetTitle(int maxSize) {
@@ -71,7 +71,7 @@ std::string TEditWindow::GetTitle(int maxSize) {
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {
-  TWindow::HandleEvent(event);
+  TNavWindow::HandleEvent(event);
   if (event.What == evBroadcast && event.Message.Command == cmUpdateTitle) {
     if (Editor) Title = Editor->Title();
     if (Frame) Frame->DrawView();
@@ -80,7 +80,7 @@ void TEditWindow::HandleEvent(TEvent& event) {
 }
 
 void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
-  TWindow::SizeLimits(min, max);
+  TNavWindow::SizeLimits(min, max);
   min.x = 23;
 }
 

@@ -1,13 +1,13 @@
-// TEditWindow: the framework's window on one file editor, with a vertical and a horizontal
-// scroll bar and the line:column indicator in its frame. The window of the clipboard editor is
-// titled "Clipboard" and hides instead of closing.
+// TEditWindow: the framework's window on one file editor (a navigating window), with a vertical and
+// a horizontal scroll bar and the line:column indicator in its frame. The window of the clipboard
+// editor is titled "Clipboard" and hides instead of closing.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "tv/views/window.h"
+#include "controls/nav_window.h"
 
 class TFileEditor;
 class TIndicator;
@@ -16,7 +16,7 @@ class TScrollBar;
 // Title of the clipboard editor's window.
 inline constexpr std::string_view kClipboardTitle = "Clipboard";
 
-class TEditWindow : public TWindow {
+class TEditWindow : public TNavWindow {
  public:
   // Makes the editor of a window, so that derived windows can use a derived editor.
   using TEditorFactory = std::function<TFileEditor*(const TRect& bounds, TScrollBar* hScrollBar,
@@ -28,7 +28,7 @@ class TEditWindow : public TWindow {
   // The same with the editor made by makeEditor.
   TEditWindow(const TRect& bounds, std::string_view fileName, int16_t number,
               const TEditorFactory& makeEditor);
-  // Stream constructor: the window, then the editor as a subview pointer.
+  // Stream constructor: the navigating window, then the editor as a subview pointer.
   explicit TEditWindow(TStream& s);
 
   TFileEditor* Editor = nullptr;
