@@ -3,6 +3,7 @@
 #include "app/banner_box.h"
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/desktop_file.h"
 #include "app/editor_dialog_hook.h"
 #include "app/file_open_dialog.h"
 #include "app/message_numbers.h"
@@ -117,6 +118,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   }
 
   InsertBannerBox();
+  LoadDesktopFileAtStart(BannerBox);
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
   Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
 }
