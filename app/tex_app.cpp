@@ -2,6 +2,7 @@
 
 #include "app/banner_box.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/desktop_file.h"
 #include "app/editor_dialog_hook.h"
@@ -250,6 +251,7 @@ void TTexApp::HandleEvent(TEvent& event) {
     return;
   }
   TMacroApp::HandleEvent(event);
+  DoAppCommand(*this, event);
 }
 
 void TTexApp::Idle() {
