@@ -41,6 +41,7 @@ bool RunInputDialog(std::string_view title, std::span<const TInputField> fields,
   dialog->HelpCtx = helpCtx;
 
   std::vector<uint8_t> record;
+  TView* firstInput = nullptr;
   for (size_t i = 0; i < fields.size(); ++i) {
     const TInputField& field = fields[i];
     const int row = layout.FirstRow + static_cast<int>(i);
@@ -50,6 +51,7 @@ bool RunInputDialog(std::string_view title, std::span<const TInputField> fields,
         static_cast<int>(length));
     input->HelpCtx = field.HelpCtx;
     dialog->Insert(input);
+    if (!firstInput) firstInput = input;
     dialog->Insert(new TNavLabel(TRect(2, row, layout.LabelRight, row + 1), field.Label, input));
 
     const std::string_view text = CutAtCharBoundary(
@@ -64,7 +66,7 @@ bool RunInputDialog(std::string_view title, std::span<const TInputField> fields,
   const int buttonWidth = buttonBounds.Width();
   ok->Origin.x = (dialog->Size.x - buttonWidth) / 2;
   dialog->Insert(ok);
-  dialog->SelectNext(false);  // the first input line
+  if (firstInput) firstInput->Select();
 
   TProgram* app = TProgram::Application;
   const uint16_t result = app ? app->ExecuteDialog(dialog, record.data()) : cmCancel;

@@ -85,7 +85,11 @@ constexpr uint16_t kRecentFileCommands[5] = {cmRecentFile1, cmRecentFile2, cmRec
 }  // namespace
 
 TTexApp::TTexApp(const std::vector<std::string>& arguments) {
-  // The framework's object heap needs no limit on the host: texts take what memory allows.
+  // The construction in its fixed order. The steps of features built later join at the places
+  // marked: the screen mode from the settings (before the views and after them, its check
+  // mark), the command dictionary, the help window's bounds, the desktop file, the line-break
+  // routine's environment indent and the text blocks. The framework's object heap needs no
+  // limit on the host: texts take what memory allows.
 
   // The resource file and its texts; an error of its stream ends the program.
   resourceFile_ =
@@ -94,10 +98,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   RegisterProgramTypes();
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
+  // Screen mode from VideoChoice.
 
-  // Desktop, menu bar and status line.
+  // Desktop, menu bar (with the macro menu) and status line, at the first and last row.
   InitViews();
   InitMacroMenu();
+  // Check mark of the screen mode's menu entry.
   const TRect extent = GetExtent();
   if (StatusLine) {
     TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
@@ -117,18 +123,21 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
+  // Command dictionary; help window bounds.
 
   InsertBannerBox();
+  // Desktop file.
   LoadDesktopFileAtStart(BannerBox);
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
+  // Environment indent of the line-break routine.
   Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
+  // Text blocks.
 }
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
-  // The windows go with the desktop in the base destructor; nothing may reach the clipboard
-  // or the resources after that.
+  // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
   TEditor::Clipboard = nullptr;
@@ -233,6 +242,7 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
 void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
   TMacroApp::GetEvent(event);
+  // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
   // Right and middle clicks do nothing anywhere in the program.
   if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
 }
@@ -251,6 +261,7 @@ void TTexApp::HandleEvent(TEvent& event) {
     return;
   }
   TMacroApp::HandleEvent(event);
+  // Commands still left are carried out by the application's command table.
   DoAppCommand(*this, event);
 }
 

@@ -1,6 +1,7 @@
 // Cost of one full redraw through the ncurses driver: a 200 x 60 screen in which every cell
 // changes between frames (character and colour), written to /dev/null. The figure is the time
-// per iteration, which is one frame.
+// per iteration, which is one frame. A third case changes one line only, as typing does: the
+// comparison of the unchanged cells is most of it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -57,6 +58,14 @@ TScreenBuffer DenseFrame(int phase) {
   return screen;
 }
 
+// The desktop with the line of the cursor typed on: only row 12 differs between the phases.
+TScreenBuffer TypingFrame(int phase) {
+  TScreenBuffer screen = DesktopFrame(0);
+  if (phase)
+    for (int x = 1; x < kWidth - 1; ++x) screen.At(x, 12).Ch = U'a' + x % 26;
+  return screen;
+}
+
 void Redraw(benchmark::State& state, TScreenBuffer (*makeFrame)(int)) {
   setenv("LINES", "60", 1);
   setenv("COLUMNS", "200", 1);
@@ -86,7 +95,12 @@ void BM_FullRedraw200x60DenseColours(benchmark::State& state) {
   Redraw(state, DenseFrame);
 }
 
+void BM_OneLine200x60(benchmark::State& state) {
+  Redraw(state, TypingFrame);
+}
+
 BENCHMARK(BM_FullRedraw200x60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw200x60DenseColours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneLine200x60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -54,9 +54,16 @@ wait_for() {
 start() {
   local work=$1 prog=$2
   shift 2
-  tmux -L "$socket" kill-server 2>/dev/null
-  tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-    "cd '$work' && echo 'shell before'; TERM=xterm-256color '$prog/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
+  local attempt
+  # A tmux server that is starting up under load now and then exits at once: try again.
+  for attempt in 1 2 3 4 5; do
+    tmux -L "$socket" kill-server 2>/dev/null
+    tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
+      "cd '$work' && echo 'shell before'; TERM=xterm-256color '$prog/zolt' $*; echo \"EXIT=\$?\"; sleep 60" \
+      && tmux -L "$socket" has-session -t zolt 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # Case 1: a new text, typed, saved and the program ended.

@@ -16,8 +16,8 @@ TEST(AsciiReportText, CharacterDecimalAndHex) {
   EXPECT_EQ(TAsciiReport::Text(255), "Zeichen: \u00a0  Dezimal: 255  Hex: FF");
 }
 
-// An ASCII table window at desktop (1, 1): the grid starts at screen (3, 3), the report line is
-// screen row 20.
+// An ASCII table window at desktop (1, 1): the grid starts at screen (4, 3), the report line is
+// screen row 20 from column 4 on.
 class AsciiChartTest : public GadgetTest {
  protected:
   void SetUp() override {
@@ -25,8 +25,8 @@ class AsciiChartTest : public GadgetTest {
     Start();
     chart_ = Open(new TAsciiChart({1, 1}));
   }
-  static TPoint At(uint8_t code) { return {3 + (code % 16) * 2, 3 + code / 16}; }
-  std::string Report() { return Cells(h_, 3, 20, 33); }
+  static TPoint At(uint8_t code) { return {4 + (code % 16) * 2, 3 + code / 16}; }
+  std::string Report() { return Cells(h_, 4, 20, 33); }
   void ExpectSelected(uint8_t code) {
     EXPECT_EQ(chart_->Table->Selected(), code);
     EXPECT_EQ(chart_->Report->Code(), code);
@@ -39,10 +39,10 @@ class AsciiChartTest : public GadgetTest {
 
 TEST_F(AsciiChartTest, ShowsAllBytesAsTheirGlyphs) {
   EXPECT_NE(h_.Row(2).find(" ASCII-Tabelle "), std::string::npos) << h_.Row(2);
-  EXPECT_EQ(Cells(h_, 3, 3 + 4, 32), "@ A B C D E F G H I J K L M N O ");
-  EXPECT_EQ(Cells(h_, 3, 3, 8), "  ☺ ☻ ♥ ");
-  EXPECT_EQ(Cells(h_, 3, 3 + 8, 4), "Ç ü ");
-  EXPECT_EQ(Cells(h_, 3 + 28, 3 + 15, 4), "■ \u00a0 ");
+  EXPECT_EQ(Cells(h_, 4, 3 + 4, 32), "@ A B C D E F G H I J K L M N O ");
+  EXPECT_EQ(Cells(h_, 4, 3, 8), "  ☺ ☻ ♥ ");
+  EXPECT_EQ(Cells(h_, 4, 3 + 8, 4), "Ç ü ");
+  EXPECT_EQ(Cells(h_, 4 + 28, 3 + 15, 4), "■ \u00a0 ");
   // Every cell holds the glyph of its byte.
   for (int code = 0; code < 256; ++code) {
     TPoint p = At(static_cast<uint8_t>(code));

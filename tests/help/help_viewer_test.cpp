@@ -12,7 +12,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/views/application.h"
 #include "tv/views/desktop.h"
-#include "tv/views/frame.h"
+#include "tv/views/register_views.h"
 #include "tv/windows/help_window.h"
 
 namespace {
@@ -330,8 +330,7 @@ TEST(HelpViewerLayout, NarrowerViewWrapsAndKeepsSelectionInSight) {
 // A help window written to a stream and read back shows the same page at the same place; the
 // viewer opens its file through OpenHelpFile.
 TEST(HelpWindowStream, RoundTripKeepsTopicPositionAndReference) {
-  RegisterType<TFrame>(2, "TFrame");
-  RegisterType<TScrollBar>(3, "TScrollBar");
+  RegisterViews();
   RegisterHelpWindow();
   THelpViewer::OpenHelpFile = [] { return OpenSample(); };
 
@@ -339,6 +338,7 @@ TEST(HelpWindowStream, RoundTripKeepsTopicPositionAndReference) {
   window.Viewer->SwitchToTopic(4);
   window.Viewer->ScrollTo(0, 7);
   window.Viewer->SelectRef(0);
+  window.WinCommand = 777;
   ASSERT_EQ(window.Viewer->Delta.y, 7);
 
   TMemoryStream stream;
@@ -351,6 +351,7 @@ TEST(HelpWindowStream, RoundTripKeepsTopicPositionAndReference) {
   ASSERT_EQ(stream.Status, stOk);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Title, "Hilfe");
+  EXPECT_EQ(loaded->WinCommand, 777);  // the navigating window's fields come along
   EXPECT_EQ(loaded->GetPalette(), window.GetPalette());
   ASSERT_NE(loaded->Viewer, nullptr);
   THelpViewer& viewer = *loaded->Viewer;
@@ -366,8 +367,7 @@ TEST(HelpWindowStream, RoundTripKeepsTopicPositionAndReference) {
 }
 
 TEST(HelpWindowStream, WithoutOpenerTheLoadedViewerShowsThePageWithoutHelp) {
-  RegisterType<TFrame>(2, "TFrame");
-  RegisterType<TScrollBar>(3, "TScrollBar");
+  RegisterViews();
   RegisterHelpWindow();
   THelpWindow window(TRect(0, 0, 40, 12), OpenSample(), 1);
   TMemoryStream stream;

@@ -129,4 +129,20 @@ TEST(ProgramQuit, QuitCommandEndsRun) {
   EXPECT_TRUE(h.Finished());
 }
 
+// A status line read from a resource comes with the place it was made at.
+class StatusAtRowFive : public TApplication {
+ public:
+  TStatusLine* InitStatusLine(const TRect& r) override {
+    return new TStatusLine(TRect(0, 5, r.b.x, 6), new TStatusDef(0, 0xFFFF, nullptr));
+  }
+};
+
+TEST(ProgramLayout, DesktopFillsTheRowsBetweenMenuBarAndStatusLine) {
+  THarness h(100, 30);
+  auto* app = new StatusAtRowFive;
+  app->InitViews();
+  h.Start(app);
+  EXPECT_EQ(TProgram::Desktop->GetBounds(), TRect(0, 1, 100, 29));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // the empty string or 0. Any other "%" sequence is copied unchanged.
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -19,8 +20,8 @@ struct TFormatParam {
   std::string_view Str;
 
   constexpr TFormatParam() = default;
-  constexpr TFormatParam(long value) : Int(value) {}
-  constexpr TFormatParam(int value) : Int(value) {}
+  template <std::integral I>
+  constexpr TFormatParam(I value) : Int(static_cast<long>(value)) {}
   constexpr TFormatParam(std::string_view text) : Str(text) {}
   constexpr TFormatParam(const char* text) : Str(text) {}
   TFormatParam(const std::string& text) : Str(text) {}

@@ -22,7 +22,7 @@ THistory::THistory(const TRect& bounds, TInputLine* link, uint8_t historyId)
 }
 
 THistory::THistory(TStream& s) : TView(s) {
-  TGroup::GetPeerViewPtr(s, Link);
+  peers_.Read(s, Link);
   HistoryId = s.ReadU8();
 }
 

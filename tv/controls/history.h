@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tv/controls/peer_links.h"
 #include "tv/views/view.h"
 
 class TInputLine;
@@ -51,4 +52,7 @@ class THistory : public TView {
  protected:
   // Opens the list below the linked line and takes the chosen entry.
   void OpenList();
+
+ private:
+  TPeerLinks peers_;
 };

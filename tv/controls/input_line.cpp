@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tv/controls/control_text.h"
+#include "tv/controls/nested_object.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
@@ -28,7 +29,7 @@ TInputLine::TInputLine(TStream& s) : TView(s) {
   SelStart = s.ReadU16();
   SelEnd = s.ReadU16();
   Data = std::string(CutAtChar(s.ReadStr(), static_cast<size_t>(MaxLen)));
-  Validator = s.GetAs<TValidator>();
+  Validator = GetNestedObject<TValidator>(s);
   ClampPositions();
 }
 

@@ -17,7 +17,7 @@ TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link)
 }
 
 TLabel::TLabel(TStream& s) : TStaticText(s) {
-  TGroup::GetPeerViewPtr(s, Link);
+  peers_.Read(s, Link);
 }
 
 void TLabel::Store(TStream& s) const {

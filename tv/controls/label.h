@@ -3,6 +3,7 @@
 // label is drawn highlighted while the linked control has the focus.
 #pragma once
 
+#include "tv/controls/peer_links.h"
 #include "tv/controls/static_text.h"
 
 class TLabel : public TStaticText {
@@ -23,4 +24,7 @@ class TLabel : public TStaticText {
 
  protected:
   void FocusLink();
+
+ private:
+  TPeerLinks peers_;
 };

@@ -24,8 +24,8 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBa
 }
 
 TListViewer::TListViewer(TStream& s) : TView(s) {
-  TGroup::GetPeerViewPtr(s, HScrollBar);
-  TGroup::GetPeerViewPtr(s, VScrollBar);
+  peers_.Read(s, HScrollBar);
+  peers_.Read(s, VScrollBar);
   NumCols = std::clamp<int>(s.ReadI16(), 1, 256);
   TopItem = s.ReadI32();
   Focused = s.ReadI32();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tv/controls/peer_links.h"
 #include "tv/views/view.h"
 
 class TScrollBar;
@@ -50,4 +51,7 @@ class TListViewer : public TView {
   void UpdateScrollSteps();
   // bar, or nullptr when it has left the viewer's owner.
   TScrollBar* LiveBar(TScrollBar* bar) const;
+
+ private:
+  TPeerLinks peers_;
 };

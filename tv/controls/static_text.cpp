@@ -11,9 +11,7 @@ bool IsBreak(char c) {
 }
 }  // namespace
 
-TStaticText::TStaticText(const TRect& bounds, std::string_view text) : TView(bounds), Text(text) {
-  GrowMode |= gfGrowHiX;
-}
+TStaticText::TStaticText(const TRect& bounds, std::string_view text) : TView(bounds), Text(text) {}
 
 TStaticText::TStaticText(TStream& s) : TView(s), Text(s.ReadStr()) {}
 

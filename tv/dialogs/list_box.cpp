@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tv/controls/control_text.h"
+#include "tv/controls/nested_object.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/objects/collection.h"
 #include "tv/objects/stream.h"
@@ -15,7 +16,7 @@ TListBox::TListBox(const TRect& bounds, int numCols, TScrollBar* vScrollBar)
 }
 
 TListBox::TListBox(TStream& s) : TNavListViewer(s) {
-  std::unique_ptr<TStreamable> obj(s.Get());
+  std::unique_ptr<TStreamable> obj = GetNestedObject<TStreamable>(s);
   if (obj && !dynamic_cast<TStringCollection*>(obj.get())) {
     // Only string items can be shown; anything else is a damaged record.
     s.Error(stGetError, 0);

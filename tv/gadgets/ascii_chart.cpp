@@ -9,9 +9,9 @@ TAsciiChart::TAsciiChart(TPoint origin)
   Flags = wfMove | wfClose;
   GrowMode = 0;
   Palette = wpGrayWindow;
-  Report = new TAsciiReport(TRect(2, 18, 35, 19));
+  Report = new TAsciiReport(TRect(3, 18, 36, 19));
   Insert(Report);
-  Table = new TAsciiTable(TRect(2, 1, 2 + TAsciiTable::kSize.x, 1 + TAsciiTable::kSize.y));
+  Table = new TAsciiTable(TRect(3, 1, 3 + TAsciiTable::kSize.x, 1 + TAsciiTable::kSize.y));
   Insert(Table);
   Table->Select(0);
 }

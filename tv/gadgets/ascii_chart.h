@@ -23,5 +23,5 @@ class TAsciiChart : public TWindow {
   uint16_t StreamType() const override;
   void Store(TStream& s) const override;
 
-  static constexpr TPoint kSize{36, 20};
+  static constexpr TPoint kSize{38, 20};
 };

@@ -22,3 +22,9 @@ TStreamableBuilder FindBuilder(uint16_t type) {
   auto it = Registry().find(type);
   return it == Registry().end() ? nullptr : it->second.build;
 }
+
+std::vector<std::pair<uint16_t, const char*>> RegisteredTypes() {
+  std::vector<std::pair<uint16_t, const char*>> types;
+  for (const auto& [type, registration] : Registry()) types.emplace_back(type, registration.name);
+  return types;
+}

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TStream;
 
@@ -25,6 +27,8 @@ using TStreamableBuilder = TStreamable* (*)(TStream&);
 void RegisterType(uint16_t type, const char* name, TStreamableBuilder build);
 // The builder for a type id, nullptr when none is registered.
 TStreamableBuilder FindBuilder(uint16_t type);
+// Every registered type id with its name, in ascending order of the ids.
+std::vector<std::pair<uint16_t, const char*>> RegisteredTypes();
 
 // Builder for a class with a stream constructor T(TStream&).
 template <class T>

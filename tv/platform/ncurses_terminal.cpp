@@ -20,25 +20,19 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "tv/platform/key_decoder.h"
 #include "tv/platform/linux_console.h"
+#include "tv/platform/terminal_output.h"
 #include "tv/platform/terminal_signals.h"
-#include "tv/platform/text_rule.h"
 
 namespace {
 
 constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
-
-// DOS colour numbers (black, blue, green, cyan, red, magenta, brown, light grey) in curses'.
-constexpr short kDosToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 TNcursesTerminal::TImpl* g_instance = nullptr;
 
@@ -48,15 +42,55 @@ std::string TerminfoString(const char* name) {
   return s;
 }
 
+int TerminfoNumber(const char* name) {
+  const int n = tigetnum(const_cast<char*>(name));
+  return n < 0 ? 0 : n;
+}
+
+bool TerminfoFlag(const char* name) {
+  return tigetflag(const_cast<char*>(name)) > 0;
+}
+
+// What the screen output needs of the current terminal.
+TTerminalCaps TerminfoCaps() {
+  TTerminalCaps caps;
+  caps.cursorAddress = TerminfoString("cup");
+  caps.clearScreen = TerminfoString("clear");
+  caps.exitAttributes = TerminfoString("sgr0");
+  caps.origPair = TerminfoString("op");
+  caps.bold = TerminfoString("bold");
+  caps.reverse = TerminfoString("rev");
+  caps.setForeground = TerminfoString("setaf");
+  caps.setBackground = TerminfoString("setab");
+  caps.setForegroundOld = TerminfoString("setf");
+  caps.setBackgroundOld = TerminfoString("setb");
+  caps.cursorInvisible = TerminfoString("civis");
+  caps.cursorNormal = TerminfoString("cnorm");
+  caps.cursorVisible = TerminfoString("cvvis");
+  caps.autoMarginsOff = TerminfoString("rmam");
+  caps.autoMarginsOn = TerminfoString("smam");
+  caps.colors = has_colors() ? TerminfoNumber("colors") : 0;
+  caps.noColorVideo = TerminfoNumber("ncv");
+  caps.autoMargins = TerminfoFlag("am");
+  caps.newlineGlitch = TerminfoFlag("xenl");
+  return caps;
+}
+
 bool LocaleIsUtf8() {
   const char* cs = nl_langinfo(CODESET);
   return cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
+// Writes all of s, also in pieces and across interruptions; gives up when the terminal is gone.
 void WriteAll(int fd, std::string_view s) {
   while (!s.empty()) {
     const ssize_t w = write(fd, s.data(), s.size());
     if (w < 0 && errno == EINTR) continue;
+    if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      if (poll(&p, 1, 1000) > 0) continue;
+      return;
+    }
     if (w <= 0) return;
     s.remove_prefix(static_cast<size_t>(w));
   }
@@ -80,101 +114,23 @@ struct TNcursesTerminal::TImpl {
   bool inputClosed = false;  // end of file on the input: only the wake pipe is watched
 
   TKeyDecoder decoder;
-  TScreenBuffer shown;  // what the terminal shows now, at the terminal's size
-  bool shownValid = false;
-  std::vector<cchar_t> run;  // the changed cells of one row, written at once
+  // The screen bytes are made here; curses only sets the terminal up and gives it back.
+  std::unique_ptr<TTerminalOutput> output;
+  std::string bell;  // bel, or BEL itself
 
-  TPoint cursorPos;
-  TCursorShape cursorShape = TCursorShape::Hidden;
-  int appliedVisibility = -1;  // last curs_set value
-
-  int colors = 0;
-  // Curses attribute and colour pair of each DOS attribute, made on first use.
-  struct TStyle {
-    attr_t attr = A_NORMAL;
-    short pair = 0;
-    bool ready = false;
-  };
-  TStyle styles[256];
-  short pairOfKey[256] = {};  // colour pair made for a (foreground, background) key, 0 = none
-  short nextPair = 1;
-
-  // Finished curses cells of recent (character, attribute) pairs, direct-mapped: building a
-  // cell is the costly part of a redraw.
-  struct TCellSlot {
-    uint64_t key = 0;  // character * 256 + attribute + 1; 0 = empty
-    cchar_t cell;
-  };
-  std::vector<TCellSlot> cellCache = std::vector<TCellSlot>(4096);
-
-  const TStyle& Style(uint8_t dosAttr);
-  wchar_t Glyph(char32_t ch) const;
-  const cchar_t& Cell(const TScreenCell& c);
-  void MouseOn() const { WriteAll(outFd, kMouseOn); }
-  void MouseOff() const { WriteAll(outFd, kMouseOff); }
-  void ApplyCursor();
+  // Writes bytes of our own after anything curses may still hold back.
+  void Write(std::string_view bytes) const {
+    if (bytes.empty()) return;
+    std::fflush(out);
+    WriteAll(outFd, bytes);
+  }
+  void MouseOn() const { Write(kMouseOn); }
+  // The bytes that give the screen back: mouse off, attributes reset, normal cursor.
+  std::string Leave() { return kMouseOff + std::string(output->Leave()); }
   void TakeNewSize();
   void Arm();
   void Restore();
 };
-
-const TNcursesTerminal::TImpl::TStyle& TNcursesTerminal::TImpl::Style(uint8_t dosAttr) {
-  TStyle& s = styles[dosAttr];
-  if (s.ready) return s;
-  s.ready = true;
-  const int fg = dosAttr & 0x0F, bg = dosAttr >> 4;
-  if (colors < 8) {  // no colours: reverse for a lit background, bold for a bright foreground
-    s.attr = ((bg & 7) != 0 ? A_REVERSE : A_NORMAL) | ((fg & 8) ? A_BOLD : A_NORMAL);
-    return s;
-  }
-  const bool sixteen = colors >= 16;
-  const int key = sixteen ? fg * 16 + bg : (fg & 7) * 8 + (bg & 7);
-  if (!sixteen && (fg & 8)) s.attr = A_BOLD;
-  if (pairOfKey[key] == 0 && nextPair < COLOR_PAIRS && nextPair < 0x7FFF) {
-    auto curses = [&](int dos) {
-      return static_cast<short>(kDosToCurses[dos & 7] + (sixteen && (dos & 8) ? 8 : 0));
-    };
-    if (init_pair(nextPair, curses(fg), curses(bg)) == OK) pairOfKey[key] = nextPair++;
-  }
-  s.pair = pairOfKey[key];
-  return s;
-}
-
-wchar_t TNcursesTerminal::TImpl::Glyph(char32_t ch) const {
-  if (ch >= 0x20 && ch < 0x7F) return static_cast<wchar_t>(ch);
-  if (ch < 0x20 || ch == 0x7F) ch = Cp437ToUnicode(static_cast<uint8_t>(ch));
-  if (ch < 0x80) return static_cast<wchar_t>(ch);
-  if (!utf8 || (ch >= 0x80 && ch < 0xA0)) return L'?';
-  // One cell per character: what would take none or two cells is shown as a replacement.
-  if (wcwidth(static_cast<wchar_t>(ch)) != 1) return wcwidth(0xFFFD) == 1 ? 0xFFFD : L'?';
-  return static_cast<wchar_t>(ch);
-}
-
-const cchar_t& TNcursesTerminal::TImpl::Cell(const TScreenCell& c) {
-  const uint64_t key = (uint64_t{c.Ch} << 8 | c.Attr) + 1;
-  TCellSlot& slot = cellCache[(c.Ch * 2654435761u ^ c.Attr * 40503u) >> 4 & 4095];
-  if (slot.key != key) {
-    const TStyle& style = Style(c.Attr);
-    const wchar_t text[2] = {Glyph(c.Ch), 0};
-    setcchar(&slot.cell, text, style.attr, style.pair, nullptr);
-    slot.key = key;
-  }
-  return slot.cell;
-}
-
-void TNcursesTerminal::TImpl::ApplyCursor() {
-  const bool inside =
-      cursorPos.x >= 0 && cursorPos.y >= 0 && cursorPos.x < COLS && cursorPos.y < LINES;
-  const int visibility = (!inside || cursorShape == TCursorShape::Hidden) ? 0
-                         : cursorShape == TCursorShape::Underline         ? 1
-                                                                          : 2;
-  if (visibility != appliedVisibility) {
-    // A terminal without the requested shape keeps its cursor visible at least.
-    if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
-    appliedVisibility = visibility;
-  }
-  if (inside) wmove(stdscr, cursorPos.y, cursorPos.x);
-}
 
 void TNcursesTerminal::TImpl::TakeNewSize() {
   winsize ws{};
@@ -182,8 +138,8 @@ void TNcursesTerminal::TImpl::TakeNewSize() {
       ws.ws_col > 0) {
     resizeterm(ws.ws_row, ws.ws_col);
   }
-  shownValid = false;
-  clearok(curscr, TRUE);
+  output->Resize(COLS, LINES);
+  output->Invalidate();
 }
 
 void TNcursesTerminal::TImpl::Arm() {
@@ -199,8 +155,7 @@ void TNcursesTerminal::TImpl::Restore() {
   restored = true;
   terminal_signals::Disarm();
   if (!suspended) {
-    MouseOff();
-    curs_set(1);
+    Write(Leave());
     endwin();
   }
 }
@@ -236,16 +191,24 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
     terminal_signals::Uninstall();
     throw std::runtime_error("TNcursesTerminal: cannot open the input");
   }
+  const char* name = options.termName ? options.termName : std::getenv("TERM");
   m.screen = newterm(options.termName, m.out, m.inFile);
   if (m.screen == nullptr) {
     fclose(m.inFile);
     terminal_signals::Uninstall();
-    const char* name = options.termName ? options.termName : std::getenv("TERM");
     throw std::runtime_error(std::string("TNcursesTerminal: unknown terminal type ") +
                              (name ? name : "(TERM is not set)"));
   }
   set_term(m.screen);
-  g_instance = impl_.get();
+  TTerminalCaps caps = TerminfoCaps();
+  if (caps.cursorAddress.empty()) {
+    endwin();
+    delscreen(m.screen);
+    fclose(m.inFile);
+    terminal_signals::Uninstall();
+    throw std::runtime_error(std::string("TNcursesTerminal: the terminal type ") +
+                             (name ? name : "(TERM is not set)") + " cannot place the cursor");
+  }
   raw();
   noecho();
   nonl();
@@ -253,14 +216,16 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   typeahead(-1);  // never hold back output because input is waiting
-  if (has_colors()) {
-    start_color();
-    m.colors = COLORS;
-  }
+  m.bell = TerminfoString("bel");
+  if (m.bell.empty()) m.bell.push_back('\a');
   m.console = linux_console::IsConsole(m.inFd);
-  m.ApplyCursor();
+  m.output = std::make_unique<TTerminalOutput>(caps, m.utf8);
+  m.output->Resize(COLS, LINES);
+  g_instance = impl_.get();
+  // curses enters its screen mode (alternate screen, keypad transmit) and clears the screen.
   wnoutrefresh(stdscr);
   doupdate();
+  m.Write(m.output->Cursor());
   m.MouseOn();
   m.Arm();
 }
@@ -288,44 +253,15 @@ TPoint TNcursesTerminal::Size() {
 void TNcursesTerminal::Present(const TScreenBuffer& screen) {
   TImpl& m = *impl_;
   if (m.restored || m.suspended) return;
-  const int width = COLS, height = LINES;
-  if (m.shown.Width() != width || m.shown.Height() != height) {
-    m.shown.Resize(width, height);
-    m.shownValid = false;
-  }
-  const TScreenCell blank{};
-  m.run.resize(static_cast<size_t>(width));
-  for (int y = 0; y < height; ++y) {
-    int x = 0;
-    while (x < width) {
-      const int start = x;
-      int n = 0;
-      for (; x < width; ++x) {
-        const TScreenCell& cell = screen.Inside(x, y) ? screen.At(x, y) : blank;
-        TScreenCell& old = m.shown.At(x, y);
-        if (m.shownValid && cell == old) break;
-        old = cell;
-        m.run[static_cast<size_t>(n++)] = m.Cell(cell);
-      }
-      if (n > 0) mvwadd_wchnstr(stdscr, y, start, m.run.data(), n);
-      if (x < width && n == 0) ++x;  // an unchanged cell
-    }
-  }
-  m.shownValid = true;
-  m.ApplyCursor();
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (m.output->Width() != COLS || m.output->Height() != LINES) m.output->Resize(COLS, LINES);
+  m.Write(m.output->Frame(screen));
 }
 
 void TNcursesTerminal::SetCursor(TPoint where, TCursorShape shape) {
   TImpl& m = *impl_;
-  if (where == m.cursorPos && shape == m.cursorShape) return;
-  m.cursorPos = where;
-  m.cursorShape = shape;
+  m.output->SetCursor(where, shape);
   if (m.restored || m.suspended) return;
-  m.ApplyCursor();
-  wnoutrefresh(stdscr);
-  doupdate();
+  m.Write(m.output->Cursor());
 }
 
 bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
@@ -390,10 +326,7 @@ void TNcursesTerminal::Tone(unsigned hz, unsigned ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;
   }
-  if (!m.restored && !m.suspended)
-    beep();
-  else
-    WriteAll(m.outFd, "\a");
+  m.Write(m.restored || m.suspended ? std::string_view("\a") : std::string_view(m.bell));
 }
 
 bool TNcursesTerminal::SetTypematic(uint8_t delay, uint8_t rate) {
@@ -405,9 +338,7 @@ bool TNcursesTerminal::SetTypematic(uint8_t delay, uint8_t rate) {
 void TNcursesTerminal::Suspend() {
   TImpl& m = *impl_;
   if (m.restored || m.suspended) return;
-  m.MouseOff();
-  curs_set(1);
-  m.appliedVisibility = -1;
+  m.Write(m.Leave());
   endwin();
   terminal_signals::Disarm();
   m.suspended = true;
@@ -417,11 +348,13 @@ void TNcursesTerminal::Resume() {
   TImpl& m = *impl_;
   if (m.restored || !m.suspended) return;
   m.suspended = false;
-  // The size may have changed while the shell ran; curses repaints everything after endwin.
+  // curses takes the tty modes and its screen mode back; the size may have changed while the
+  // shell ran. curses' own picture of the screen is blank: everything is painted again here.
   m.TakeNewSize();
-  m.ApplyCursor();
+  clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
+  m.Write(m.output->Repaint());
   m.MouseOn();
   m.Arm();
 }

@@ -1,6 +1,7 @@
 // The terminal driver for a real terminal, on ncursesw. Input is read as bytes (poll with a
-// timeout) and decoded by TKeyDecoder; xterm mouse reporting is switched on. The screen is
-// written cell by cell where it changed, in the 16 DOS colours. The terminal is restored at the
+// timeout) and decoded by TKeyDecoder; xterm mouse reporting is switched on. The screen bytes
+// are made by TTerminalOutput (only changed cells, in the 16 DOS colours) and written in one
+// piece per frame; curses sets the terminal up and gives it back. The terminal is restored at the
 // end, on fatal signals and on std::terminate. Only one instance may exist at a time. The
 // constructor sets LC_CTYPE from the environment (C.UTF-8 when that is not UTF-8).
 #pragma once

@@ -48,6 +48,9 @@ TGroup::TGroup(TStream& s) : TView(s) {
       table.loaded.push_back(child);
     }
   }
+  // After an error the children that asked for peers may be gone (a half-read object is
+  // destroyed by Get), so their slots must not be touched.
+  if (s.Status != stOk) table.fixups.clear();
   for (auto& [assign, index] : table.fixups) {
     assign((index >= 1 && index <= static_cast<int>(table.loaded.size()))
                ? table.loaded[index - 1]

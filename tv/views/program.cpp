@@ -54,11 +54,11 @@ TMenuView* TProgram::InitMenuBar(const TRect& r) {
 }
 
 TDesktop* TProgram::InitDesktop(const TRect& r) {
+  // Between the menu bar on the top rows and the status line on the bottom rows; only their
+  // heights count, since views read from a resource bring the position they were made at.
   TRect d = r;
-  if (MenuBar) d.a.y = MenuBar->Origin.y + MenuBar->Size.y;
-  else d.a.y += 1;
-  if (StatusLine) d.b.y = StatusLine->Origin.y;
-  else d.b.y -= 1;
+  d.a.y += MenuBar ? MenuBar->Size.y : 1;
+  d.b.y -= StatusLine ? StatusLine->Size.y : 1;
   return new TDesktop(d);
 }
 

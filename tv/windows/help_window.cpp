@@ -16,7 +16,7 @@ THelpWindow::THelpWindow(std::unique_ptr<THelpFile> file, uint16_t context)
     : THelpWindow(Bounds, std::move(file), context) {}
 
 THelpWindow::THelpWindow(const TRect& bounds, std::unique_ptr<THelpFile> file, uint16_t context)
-    : TWindow(bounds, kHelpWindowTitle, wnNoNumber) {
+    : TNavWindow(bounds, kHelpWindowTitle, wnNoNumber) {
   TScrollBar* vBar = StandardScrollBar(true, true);
   TScrollBar* hBar = StandardScrollBar(false, true);
   TRect r = GetExtent();
@@ -25,14 +25,14 @@ THelpWindow::THelpWindow(const TRect& bounds, std::unique_ptr<THelpFile> file, u
   Insert(Viewer);
 }
 
-THelpWindow::THelpWindow(TStream& s) : TWindow(s) {
+THelpWindow::THelpWindow(TStream& s) : TNavWindow(s) {
   TView* viewer = nullptr;
   GetSubViewPtr(s, &viewer);
   Viewer = dynamic_cast<THelpViewer*>(viewer);
 }
 
 void THelpWindow::Store(TStream& s) const {
-  TWindow::Store(s);
+  TNavWindow::Store(s);
   PutSubViewPtr(s, Viewer);
 }
 
@@ -46,7 +46,7 @@ void THelpWindow::HandleEvent(TEvent& event) {
     event.Message.Command = cmClose;
     event.Message.InfoPtr = this;
   }
-  TWindow::HandleEvent(event);
+  TNavWindow::HandleEvent(event);
   if (event.What == evCommand && event.Message.Command == cmCancel && (State & sfModal)) {
     EndModal(cmCancel);
     ClearEvent(event);

@@ -1,6 +1,7 @@
 // THelpWindow: the window "Hilfe" around a help viewer, run modally by the program's context
 // help. It takes its colours from entries 128 to 135 of the application palette and closes
-// with Esc, its close icon or cmClose/cmCancel (a modal run then ends with cmCancel).
+// with Esc, its close icon or cmClose/cmCancel (a modal run then ends with cmCancel). It is a
+// navigating window; its stream form is the navigating window's, then the viewer's index.
 //
 // Use:
 //   auto file = std::make_unique<THelpFile>(helpFileName);
@@ -18,12 +19,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/nav_window.h"
 #include "tv/help/help_viewer.h"
-#include "tv/views/window.h"
 
 class THelpFile;
 
-class THelpWindow : public TWindow {
+class THelpWindow : public TNavWindow {
  public:
   // A window at Bounds showing the topic of context; takes ownership of file.
   THelpWindow(std::unique_ptr<THelpFile> file, uint16_t context);
