@@ -96,6 +96,9 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
       std::make_unique<TResourceFile>(std::make_unique<TResourceStream>(ResourceFileName));
   ResourceFile = resourceFile_.get();
   RegisterProgramTypes();
+  // Every message box of the program, the framework controls' too, goes through one routine.
+  savedControlMessageBox_ = GetControlMessageBox();
+  SetControlMessageBox(&ProgramTextBox);
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
   // Screen mode from VideoChoice.
@@ -137,6 +140,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
+  if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
