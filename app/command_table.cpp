@@ -297,6 +297,6 @@ void SetMainTexFile() {
 }
 
 void ClearMainTexFile() {
-  Settings.MainTexFile.Set({});
+  Settings.MainTexFile.Set("");
   PadToolTitles();
 }

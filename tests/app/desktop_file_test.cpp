@@ -176,12 +176,6 @@ TEST_F(DesktopFile, ADesktopOfATallerWiderScreenFitsTheEditorWindows) {
   {
     TZoltApp z(100, 50);  // a desktop of 100 x 48
     z.Start();
-    // The desktop spans the rows between menu bar and status line whatever the stored status
-    // line's row was.
-    z.H().Post([] {
-      TRect r(0, 1, 100, 49);
-      TProgram::Desktop->Locate(r);
-    });
     TTeXEditWindow* full = Open(z, "full.tex");
     TTeXEditWindow* below = Open(z, "below.tex");
     TTeXEditWindow* small = Open(z, "small.tex");
