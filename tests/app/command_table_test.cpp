@@ -14,15 +14,22 @@
 #include "app/info_box.h"
 #include "app/open_file_window.h"
 #include "app/recent_files.h"
+#include "app/register_program.h"
 #include "app/settings.h"
 #include "app/tex_app.h"
+#include "controls/file_dialog/nav_file_dialog.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
 #include "tv/editors/file_editor.h"
 #include "tv/gadgets/ascii_chart.h"
 #include "tv/gadgets/calendar_window.h"
 #include "tv/gadgets/puzzle_window.h"
+#include "tv/objects/buf_stream.h"
+#include "tv/objects/resource_file.h"
 #include "tv/platform/key_codes.h"
+#include "tv/stddlg/ch_dir_dialog.h"
+#include "tv/stddlg/color_dialog.h"
+#include "tv/stddlg/color_indexes.h"
 #include "tv/views/desktop.h"
 
 namespace {
@@ -273,6 +280,114 @@ TEST(CommandTable, NewShowClipboardAndCloseAll) {
   EXPECT_FALSE(ClipWindow->State & sfVisible);  // hidden, not closed
   EXPECT_EQ(ClipWindow->Owner, TProgram::Desktop);
   EXPECT_EQ(app.BannerBox->Owner, TProgram::Desktop);
+}
+
+// ---- commands that run resource dialogs ----
+
+// Puts the dialogs these commands take from the resource file into the test's copy of it,
+// where the built file does not hold them yet.
+void AddMissingDialogs(TZoltApp& z) {
+  RegisterProgramTypes();
+  TResourceFile file(
+      std::make_unique<TBufStream>((z.ProgramDir() / "ZOLT.TVR").string(), stOpen, 4096));
+  auto put = [&file](std::string_view name, TView* made) {
+    std::unique_ptr<TView> dialog(made);
+    std::unique_ptr<TStreamable> present(file.Get(name));
+    if (!present) file.Put(dialog.get(), name);
+  };
+  put("FileOpenDialog", new TNavFileDialog("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 1));
+  put("FileOpenDialogTeX",
+      new TNavFileDialog("*.TeX", "TeX-Datei öffnen", "~N~ame", fdOpenButton, 1));
+  put("FileOpenDialogSty",
+      new TNavFileDialog("*.Sty", "Style-Datei öffnen", "~N~ame", fdOpenButton, 1));
+  put("ChDirDialog", new TChDirDialog(cdNormal, 2));
+  put("ColorSelectDialog", new TColorDialog("", AppColorGroups()));
+  file.Flush();
+}
+
+TEST(CommandTable, FileDialogsOpenTheChosenFileAndCancelOpensNothing) {
+  TZoltApp z;
+  AddMissingDialogs(z);
+  TZoltApp::WriteFile(z.WorkDir() / "kapitel.tex", "");
+  TZoltApp::WriteFile(z.WorkDir() / "stil.sty", "");
+  z.Start();
+  struct Case {
+    uint16_t command;
+    const char* shown;     // a file the dialog's list shows
+    const char* notShown;  // one its mask leaves out
+    const char* typed;
+  };
+  const Case cases[] = {
+      {cmOpen, "stil.sty", "", "kapitel.tex"},
+      {cmOpenTex, "kapitel.tex", "stil.sty", "kapitel.tex"},
+      {cmOpenSty, "stil.sty", "kapitel.tex", "stil.sty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    z.Command(cmCloseAll);
+    z.Command(c.command);
+    const std::string screen = z.H().Text();
+    EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    if (*c.notShown) {
+      EXPECT_EQ(screen.find(c.notShown), std::string::npos) << screen;
+    }
+    z.H().Keys({kbEsc});
+    EXPECT_EQ(WindowNames(), std::vector<std::string>{});
+
+    z.Command(c.command);
+    z.H().Type(c.typed);
+    z.H().Keys({kbEnter});
+    EXPECT_EQ(WindowNames(), std::vector<std::string>{c.typed});
+    EXPECT_EQ(RecentFileName(0), (z.WorkDir() / c.typed).string());
+  }
+}
+
+TEST(CommandTable, ChangeDirDialogChangesTheCurrentDirectory) {
+  TZoltApp z;
+  AddMissingDialogs(z);
+  fs::create_directory(z.WorkDir() / "texte");
+  z.Start();
+  z.Command(cmChangeDir);
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(fs::current_path(), z.WorkDir());
+  z.Command(cmChangeDir);
+  z.H().Type((z.WorkDir() / "texte").string());
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(fs::current_path(), z.WorkDir() / "texte");
+  fs::current_path(z.WorkDir());
+}
+
+TEST(CommandTable, ColourDialogChangesThePaletteOnlyWhenConfirmed) {
+  TZoltApp z;
+  AddMissingDialogs(z);
+  z.Start();
+  ForgetColorIndexes();
+  std::string& palette = TProgram::Palettes[TProgram::AppPalette];
+  const std::string original = palette;
+  // The running dialog's own copy of the palette gets another desktop colour.
+  auto recolour = [&z] {
+    z.H().Post([] {
+      auto* dialog = dynamic_cast<TColorDialog*>(TProgram::Desktop->Current);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_EQ(dialog->Pal.size(), 135u);
+      dialog->Pal[0] = '\x4E';
+    });
+  };
+  z.Command(cmColors);
+  recolour();
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(palette, original);
+  EXPECT_EQ(RememberedColorIndexes(), nullptr);
+
+  z.Command(cmColors);
+  recolour();
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(palette[0], '\x4E');
+  EXPECT_EQ(palette.substr(1), original.substr(1));
+  EXPECT_NE(RememberedColorIndexes(), nullptr);  // the desktop file stores them from now on
+  EXPECT_EQ(z.H().Attr(0, 12), 0x4E);            // drawn with the new palette
+  palette = original;
+  ForgetColorIndexes();
 }
 
 }  // namespace
