@@ -57,9 +57,10 @@ TView* AcceptedView(TView* p) {
 void ReadPalette(TStream& s) {
   const std::string stored = s.ReadStr();
   if (stored.empty()) return;
+  // Copied over the palette in use; a stored palette of another length changes only the
+  // entries both have.
   std::string& palette = TProgram::Palettes[std::clamp(TProgram::AppPalette, 0, 2)];
-  palette.replace(0, std::min(stored.size(), palette.size()), stored, 0,
-                  std::min(stored.size(), palette.size()));
+  std::copy_n(stored.begin(), std::min(stored.size(), palette.size()), palette.begin());
   if (TProgram::Application) TProgram::Application->Redraw();
 }
 
@@ -104,11 +105,6 @@ TColorIndexesCopy CopyColorIndexes() {
   if (const TColorIndexes* indexes = RememberedColorIndexes()) copy.indexes = *indexes;
   return copy;
 }
-
-// Sound settings are read into a copy by LoadSoundSettings itself.
-struct TNothingToRestore {
-  void Restore() {}
-};
 
 bool FileCanBeRead(const std::string& path) {
   TFileStream probe(path, stOpenRead);
@@ -183,8 +179,7 @@ TDesktopLoadResult ReadDesktop(TStream& s, TView* insertBefore) {
   }
   LoadKeepingOnError(s, CopyColorIndexes, LoadIndexes);
   LoadKeepingOnError(s, CopyHistory, LoadHistory);
-  LoadKeepingOnError(
-      s, [] { return TNothingToRestore{}; }, LoadSoundSettings);
+  LoadSoundSettings(s);  // keeps the settings itself when the bytes are not all there
   return s.Status == stOk ? TDesktopLoadResult::Loaded : TDesktopLoadResult::ReadError;
 }
 
