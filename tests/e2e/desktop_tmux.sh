@@ -19,9 +19,11 @@ for f in zolt ZOLT ZOLT.TVR; do
 done
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-desktop.XXXXXX")
-socket="zolt-desktop-$$"
+# Each start gets a tmux server of its own, so that a new one never meets the old one ending.
+runs=0
+socket="zolt-desktop-$$-0"
 cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
+  for n in $(seq 0 "$runs"); do tmux -L "zolt-desktop-$$-$n" kill-server 2>/dev/null; done
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -32,7 +34,7 @@ fail() {
   failed=1
 }
 
-screen() { tmux -L "$socket" capture-pane -p -t zolt; }
+screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
 keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
 cursor() { tmux -L "$socket" display -p -t zolt '#{cursor_x},#{cursor_y}'; }
 # The desktop's rows: without the menu bar (clock) and the status line (memory view).
@@ -65,6 +67,8 @@ settle() {
 # prints the exit status when it ends.
 start() {
   tmux -L "$socket" kill-server 2>/dev/null
+  runs=$((runs + 1))
+  socket="zolt-desktop-$$-$runs"
   tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
     "cd '$work' && TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
 }
