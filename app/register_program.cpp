@@ -5,12 +5,14 @@
 #include "controls/nav_registration.h"
 #include "editor/tex_edit_window.h"
 #include "tv/dialogs/dialog_registration.h"
+#include "tv/editors/editor_clipboard_access.h"
 #include "tv/editors/register_editors.h"
 #include "tv/gadgets/register_gadgets.h"
 #include "tv/help/help_viewer.h"
 #include "tv/menus/register_menus.h"
 #include "tv/objects/register_objects.h"
 #include "tv/windows/edit_window.h"
+#include "tv/windows/calculator.h"
 #include "tv/windows/help_window.h"
 
 void RegisterProgramTypes() {
@@ -25,5 +27,9 @@ void RegisterProgramTypes() {
   RegisterHelpViewer();
   RegisterHelpWindow();
   RegisterGadgets();
+  RegisterCalculator();
   RegisterTeXEditors();
+  // Not a stream type, but the same one-time wiring: the dialogs' input lines reach the
+  // clipboard editor.
+  InstallEditorClipboardAccess();
 }
