@@ -2,7 +2,9 @@
 
 #include "app/banner_box.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "app/commands.h"
+#include "app/desktop_file.h"
 #include "app/editor_dialog_hook.h"
 #include "app/file_open_dialog.h"
 #include "app/message_numbers.h"
@@ -128,6 +130,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 
   InsertBannerBox();
   // Desktop file.
+  LoadDesktopFileAtStart(BannerBox);
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
   // Environment indent of the line-break routine.
   Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
@@ -263,6 +266,7 @@ void TTexApp::HandleEvent(TEvent& event) {
   }
   TMacroApp::HandleEvent(event);
   // Commands still left are carried out by the application's command table.
+  DoAppCommand(*this, event);
 }
 
 void TTexApp::Idle() {
