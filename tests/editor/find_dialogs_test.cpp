@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_dialog_hook.h"
 #include "controls/nav_button.h"
 #include "controls/nav_check_boxes.h"
 #include "controls/nav_history.h"
@@ -321,20 +320,12 @@ TEST(FindDialogs, StreamRoundTrip) {
   CheckStreamRoundTrip<TReplaceDialog, TReplaceDialogRec>(*MakeReplaceDialog());
 }
 
-// ---- through the editor's Find and Replace in the running program ----
+// ---- through the editor's Find and Replace in the running program: the program's editor
+// dialog hook (codes 7 and 9) runs the dialogs of the resource file ----
 
 // The running dialog of the desktop, or nullptr.
 TNavDialog* RunningDialog() {
   return dynamic_cast<TNavDialog*>(TProgram::Desktop->Current);
-}
-
-// Answers the find and replace questions with the built dialogs, all others as the program
-// does.
-uint16_t BuiltDialogsHook(int dialog, void* info) {
-  TProgram* app = TProgram::Application;
-  if (dialog == edFind) return app->ExecuteDialog(MakeFindDialog().release(), info);
-  if (dialog == edReplace) return app->ExecuteDialog(MakeReplaceDialog().release(), info);
-  return TexEditorDialog(dialog, info);
 }
 
 class FindDialogRunTest : public ::testing::Test {
@@ -344,18 +335,21 @@ class FindDialogRunTest : public ::testing::Test {
     z_.Start({"text.tex"});
     window_ = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
     ASSERT_NE(window_, nullptr);
-    EditorDialog = &BuiltDialogsHook;
     EditorFlags = efBackupFiles | efPromptOnReplace;
     FindStr.clear();
     ReplaceStr.clear();
   }
-  void TearDown() override { EditorDialog = &TexEditorDialog; }
 
   // Opens the dialog of command (cmFind or cmReplace) and returns its boxes' value.
   uint32_t Open(uint16_t command) {
     z_.Command(command);
     TNavDialog* d = RunningDialog();
     EXPECT_NE(d, nullptr);
+    // The resource file's dialog of the right class is running.
+    if (command == cmFind)
+      EXPECT_NE(dynamic_cast<TFindDialog*>(d), nullptr);
+    else
+      EXPECT_NE(dynamic_cast<TReplaceDialog*>(d), nullptr);
     TNavCheckBoxes* boxes = d ? Boxes(*d) : nullptr;
     return boxes ? boxes->Value : 0xDEAD;
   }
