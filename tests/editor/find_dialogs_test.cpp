@@ -165,7 +165,7 @@ TEST(FindDialog, SetDataShowsTheRecordAndGetDataGivesItBack) {
     // Ticking and clearing the box.
     Boxes(*dialog)->Value ^= kFindBox;
     dialog->GetData(&out);
-    EXPECT_EQ(out.Options, c.flags ^ efFromStart);
+    EXPECT_EQ(uint16_t{out.Options}, c.flags ^ efFromStart);
     EXPECT_EQ(out.Find.Get(), "\\section{Größe}");
   }
 }
@@ -200,7 +200,7 @@ TEST(ReplaceDialog, SetDataShowsTheRecordAndGetDataGivesItBack) {
 
     Boxes(*dialog)->Value ^= kReplaceBox;
     dialog->GetData(&out);
-    EXPECT_EQ(out.Options, c.flags ^ efFromStart);
+    EXPECT_EQ(uint16_t{out.Options}, c.flags ^ efFromStart);
   }
 }
 
@@ -209,13 +209,13 @@ TEST(FindDialog, GetDataWithoutSetDataClearsTheBoxBit) {
   Boxes(*find)->Value = 0x0007;
   TFindDialogRec f;
   find->GetData(&f);
-  EXPECT_EQ(f.Options, efCaseSensitive | efWholeWordsOnly | efFromStart);
+  EXPECT_EQ(uint16_t{f.Options}, efCaseSensitive | efWholeWordsOnly | efFromStart);
 
   auto replace = MakeReplaceDialog();
   Boxes(*replace)->Value = 0x001C;
   TReplaceDialogRec r;
   replace->GetData(&r);
-  EXPECT_EQ(r.Options, efPromptOnReplace | efReplaceAll | efFromStart);
+  EXPECT_EQ(uint16_t{r.Options}, efPromptOnReplace | efReplaceAll | efFromStart);
 }
 
 TEST(FindDialogs, GermanLayoutWithDistinctHotLetters) {
