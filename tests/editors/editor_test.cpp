@@ -396,3 +396,20 @@ TEST_F(EditorTest, ViewFollowsTheCursorAndCentresItWhenItWasOutOfView) {
   EXPECT_EQ(ed_->CurPos.y, 80);
   EXPECT_EQ(ed_->Delta.y, 80 - 5);
 }
+
+// Enter goes through the virtual new-line routine, so a subclass decides what a line break is.
+TEST_F(EditorTest, EnterCallsTheVirtualNewLine) {
+  struct MarkingEditor : TEditor {
+    using TEditor::TEditor;
+    void NewLine() override { InsertText("<nl>", false); }
+  };
+  MarkingEditor editor(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
+  editor.SetText("ab");
+  editor.SetCurPtr(1, 0);
+  TEvent e;
+  e.What = evKeyDown;
+  e.KeyDown.KeyCode = kbEnter;
+  editor.HandleEvent(e);
+  EXPECT_EQ(editor.GetText(0, editor.BufLen()), "a<nl>b");
+  EXPECT_EQ(e.What, evNothing);
+}
