@@ -26,6 +26,7 @@
 #include "tv/stddlg/color_dialog.h"
 #include "tv/stddlg/color_indexes.h"
 #include "tv/views/desktop.h"
+#include "tv/windows/calculator.h"
 
 namespace {
 
@@ -82,17 +83,17 @@ bool Consumed(TZoltApp& z, uint16_t command) {
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
   const std::set<uint16_t> withAction = {
-      cmNew,          cmOpen,        cmSaveAll,     cmChangeDir,     cmCloseAll,
-      cmOpenTex,      cmOpenSty,     cmSetMainFile, cmClearMainFile, cmRunPending,
-      cmOpenAtCursor, cmOpenNamed,   cmRecentFile1, cmRecentFile2,   cmRecentFile3,
-      cmRecentFile4,  cmRecentFile5, cmInformation, cmPuzzle,        cmCalendar,
-      cmAsciiTable,   cmColors,      cmSaveDesktop, cmLoadDesktop,   cmShowClipboard};
+      cmNew,         cmOpen,         cmSaveAll,       cmChangeDir,   cmCloseAll,     cmOpenTex,
+      cmOpenSty,     cmSetMainFile,  cmClearMainFile, cmRunPending,  cmOpenAtCursor, cmOpenNamed,
+      cmRecentFile1, cmRecentFile2,  cmRecentFile3,   cmRecentFile4, cmRecentFile5,  cmInformation,
+      cmPuzzle,      cmCalendar,     cmAsciiTable,    cmCalculator,  cmColors,       cmSaveDesktop,
+      cmLoadDesktop, cmShowClipboard};
   // Carried out by later parts of the program; the table holds them already.
   const std::set<uint16_t> later = {
-      cmProgramCalls,   cmPrintOptions,  cmEditorOptions,  cmEditTextBlocks, cmToolDefinitions,
-      cmEditDictionary, cmLatexBrowser,  cmKeyboard,       cmCalculator,     cmMouse,
-      cmSound,          cmVideoKeepMode, cmVideoMode80x25, cmVideoMode8x8,   cmVideoMode41,
-      cmVideoMode55,    cmVideoMode55x8, cmVideoModeFree};
+      cmProgramCalls,   cmPrintOptions,   cmEditorOptions, cmEditTextBlocks, cmToolDefinitions,
+      cmEditDictionary, cmLatexBrowser,   cmKeyboard,      cmMouse,          cmSound,
+      cmVideoKeepMode,  cmVideoMode80x25, cmVideoMode8x8,  cmVideoMode41,    cmVideoMode55,
+      cmVideoMode55x8,  cmVideoModeFree};
   std::set<uint16_t> inTable;
   for (const TAppCommand& entry : AppCommandTable()) {
     inTable.insert(entry.Command);
@@ -253,6 +254,12 @@ TEST(CommandTable, AccessoriesGetTheirHelpContexts) {
   z.Command(cmAsciiTable);
   EXPECT_NE(dynamic_cast<TAsciiChart*>(TProgram::Desktop->Current), nullptr);
   EXPECT_EQ(TProgram::Desktop->Current->HelpCtx, 5);
+  z.Command(cmCalculator);
+  EXPECT_NE(dynamic_cast<TCalculator*>(TProgram::Desktop->Current), nullptr);
+  EXPECT_EQ(TProgram::Desktop->Current->HelpCtx, 3);
+  // Not modal: the calculator stays on the desktop while the program goes on.
+  EXPECT_TRUE(z.H().PostedDone());
+  EXPECT_EQ(TGroup::ModalDepth, 0);
 }
 
 TEST(CommandTable, NewShowClipboardAndCloseAll) {
