@@ -42,9 +42,11 @@ void TListViewer::Store(TStream& s) const {
   TGroup::PutPeerViewPtr(s, HScrollBar);
   TGroup::PutPeerViewPtr(s, VScrollBar);
   s.WriteI16(static_cast<int16_t>(NumCols));
-  s.WriteI32(TopItem);
-  s.WriteI32(Focused);
-  s.WriteI32(Range);
+  // As the loader will take them: inside the range of the items stored.
+  const int range = StoredRange();
+  s.WriteI32(std::clamp(TopItem, 0, std::max(0, range - 1)));
+  s.WriteI32(std::clamp(Focused, 0, std::max(0, range - 1)));
+  s.WriteI32(range);
 }
 
 uint16_t TListViewer::StreamType() const {
