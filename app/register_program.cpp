@@ -3,14 +3,17 @@
 #include "app/check_mark_menu_bar.h"
 #include "controls/file_dialog/nav_file_dialog.h"
 #include "controls/nav_registration.h"
+#include "editor/find_dialogs.h"
 #include "editor/tex_edit_window.h"
 #include "tv/dialogs/dialog_registration.h"
+#include "tv/editors/editor_clipboard_access.h"
 #include "tv/editors/register_editors.h"
 #include "tv/gadgets/register_gadgets.h"
 #include "tv/help/help_viewer.h"
 #include "tv/menus/register_menus.h"
 #include "tv/objects/register_objects.h"
 #include "tv/windows/edit_window.h"
+#include "tv/windows/calculator.h"
 #include "tv/windows/help_window.h"
 
 void RegisterProgramTypes() {
@@ -25,5 +28,10 @@ void RegisterProgramTypes() {
   RegisterHelpViewer();
   RegisterHelpWindow();
   RegisterGadgets();
+  RegisterCalculator();
   RegisterTeXEditors();
+  RegisterFindDialogs();
+  // Not a stream type, but the same one-time wiring: the dialogs' input lines reach the
+  // clipboard editor.
+  InstallEditorClipboardAccess();
 }

@@ -4,6 +4,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/menus/status_line.h"
 #include "tv/views/application.h"
+#include "tv/views/background.h"
 #include "tv/views/desktop.h"
 #include "tv/views/window.h"
 
@@ -65,6 +66,13 @@ TEST_F(DesktopTest, NextAndPrevCycleThroughWindows) {
   EXPECT_EQ(TProgram::Desktop->Current, one_);
   Command(cmNext);  // the one at the back comes forward
   EXPECT_EQ(TProgram::Desktop->Current, two_);
+  // A view that cannot be selected behind the windows is passed over.
+  h_.Post([] {
+    auto* box = new TView(TRect(0, 0, 5, 2));
+    TProgram::Desktop->InsertBefore(box, TProgram::Desktop->Background);
+  });
+  Command(cmNext);
+  EXPECT_EQ(TProgram::Desktop->Current, one_);
 }
 
 TEST_F(DesktopTest, KeyboardMoveAndResizeThroughResizeCommand) {
@@ -143,6 +151,38 @@ TEST(ProgramLayout, DesktopFillsTheRowsBetweenMenuBarAndStatusLine) {
   app->InitViews();
   h.Start(app);
   EXPECT_EQ(TProgram::Desktop->GetBounds(), TRect(0, 1, 100, 29));
+}
+
+}  // namespace
+
+namespace {
+
+// A modal view run in the desktop leaves exactly the window that was current selected.
+// A modal view run inside a group leaves exactly the view that was current selected, also when
+// that view is not the front-most one.
+TEST_F(DesktopTest, ExecViewRestoresTheCurrentViewAlone) {
+  auto* back = new TView(TRect(1, 1, 10, 2));
+  auto* front = new TView(TRect(1, 3, 10, 4));
+  back->Options |= ofSelectable;
+  front->Options |= ofSelectable;
+  bool done = false;
+  TView* modal = nullptr;
+  h_.Post([&] {
+    two_->Insert(back);
+    two_->Insert(front);
+    back->Select();
+    modal = new TWindow(TRect(5, 2, 30, 8), "Modal", 0);
+    two_->ExecView(modal);
+    delete modal;
+    done = true;
+  });
+  EXPECT_FALSE(done);
+  EXPECT_EQ(two_->Current, modal);
+  h_.Post([&] { modal->EndModal(cmCancel); });
+  ASSERT_TRUE(done);
+  EXPECT_EQ(two_->Current, back);
+  EXPECT_TRUE(back->GetState(sfSelected));
+  EXPECT_FALSE(front->GetState(sfSelected));
 }
 
 }  // namespace

@@ -299,14 +299,14 @@ uint16_t TGroup::ExecView(TView* p) {
   ++ModalDepth;
   uint16_t result = p->Execute();
   --ModalDepth;
-  if (!saveOwner) {
-    Remove(p);
-  }
+  // The view that was current comes back before p goes, so that taking p out does not pick
+  // another view to select.
   if (saveCurrent && IndexOf(saveCurrent) >= 0) {
-    SetCurrent(saveCurrent, false);
-  } else if (Current == p && !saveOwner) {
-    ResetCurrent();
+    SetCurrent(saveCurrent, true);
+  } else if (Current == p) {
+    SetCurrent(nullptr, true);
   }
+  if (!saveOwner) Remove(p);
   p->SetState(sfModal, false);
   p->Options = saveOptions;
   SetCommands(saveCommands);
