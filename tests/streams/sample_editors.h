@@ -1,13 +1,16 @@
 // Stream samples of the editors and their windows (on the world's text file, which loading
-// opens again) and of the help viewer and window (on the world's compiled help file).
+// opens again), the find and replace dialogs, and the help viewer and window (on the world's
+// compiled help file).
 #pragma once
 
 #include <memory>
 
+#include "editor/find_dialogs.h"
 #include "editor/tex_edit_window.h"
 #include "editor/tex_editor.h"
 #include "tests/streams/sample_table.h"
 #include "tv/editors/editor.h"
+#include "tv/editors/editor_dialog.h"
 #include "tv/editors/file_editor.h"
 #include "tv/editors/indicator.h"
 #include "tv/help/help_file.h"
@@ -62,6 +65,19 @@ inline void AddEditorSamples(TSampleTable& t) {
     w->ZoomRect = TRect(1, 1, 60, 20);
     PlaceInText(w->Editor);
     return w;
+  });
+
+  AddSample<TFindDialog>(t, TFindDialog::kStreamType, [](const TStreamWorld&) {
+    std::unique_ptr<TFindDialog> d = MakeFindDialog();
+    TFindDialogRec rec("\\section", efCaseSensitive | efFromStart);
+    d->SetData(&rec);
+    return d.release();
+  });
+  AddSample<TReplaceDialog>(t, TReplaceDialog::kStreamType, [](const TStreamWorld&) {
+    std::unique_ptr<TReplaceDialog> d = MakeReplaceDialog();
+    TReplaceDialogRec rec("Bild", "Abbildung", efWholeWordsOnly | efReplaceAll);
+    d->SetData(&rec);
+    return d.release();
   });
 
   AddSample<THelpViewer>(t, kHelpViewerStreamType, [](const TStreamWorld& world) {
