@@ -1,6 +1,7 @@
 #include "tv/controls/list_viewer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tv/controls/control_text.h"
 #include "tv/controls/scroll_bar.h"
@@ -29,7 +30,9 @@ TListViewer::TListViewer(TStream& s) : TView(s) {
   NumCols = std::clamp<int>(s.ReadI16(), 1, 256);
   TopItem = s.ReadI32();
   Focused = s.ReadI32();
-  Range = std::max(0, s.ReadI32());
+  // No list holds 2^30 items; a larger count is damaged data, and the bound keeps the index
+  // arithmetic (an item plus a page of items) inside int.
+  Range = std::clamp(s.ReadI32(), 0, 1 << 30);
   TopItem = std::clamp(TopItem, 0, std::max(0, Range - 1));
   Focused = std::clamp(Focused, 0, std::max(0, Range - 1));
 }
@@ -39,9 +42,11 @@ void TListViewer::Store(TStream& s) const {
   TGroup::PutPeerViewPtr(s, HScrollBar);
   TGroup::PutPeerViewPtr(s, VScrollBar);
   s.WriteI16(static_cast<int16_t>(NumCols));
-  s.WriteI32(TopItem);
-  s.WriteI32(Focused);
-  s.WriteI32(Range);
+  // As the loader will take them: inside the range of the items stored.
+  const int range = StoredRange();
+  s.WriteI32(std::clamp(TopItem, 0, std::max(0, range - 1)));
+  s.WriteI32(std::clamp(Focused, 0, std::max(0, range - 1)));
+  s.WriteI32(range);
 }
 
 uint16_t TListViewer::StreamType() const {
@@ -122,8 +127,9 @@ void TListViewer::Draw() {
   uint8_t selectedColor = MapColor(4);
   uint8_t divider = MapColor(5);
   TScrollBar* h = LiveBar(HScrollBar);
-  int indent = h ? std::max(0, h->Value) : 0;
   int colWidth = Size.x / NumCols + 1;
+  // A scroll bar read from a stream may stand anywhere; colWidth + indent must stay an int.
+  int indent = h ? std::clamp(h->Value, 0, std::numeric_limits<int>::max() - colWidth) : 0;
   TDrawBuffer b(Size.x);
   for (int row = 0; row < Size.y; ++row) {
     for (int col = 0; col < NumCols; ++col) {

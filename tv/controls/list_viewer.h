@@ -49,6 +49,9 @@ class TListViewer : public TView {
 
  protected:
   void UpdateScrollSteps();
+  // The number of items the stored form holds (Store keeps TopItem and Focused inside it): the
+  // range, unless a derived class does not store its items.
+  virtual int StoredRange() const { return Range; }
   // bar, or nullptr when it has left the viewer's owner.
   TScrollBar* LiveBar(TScrollBar* bar) const;
 

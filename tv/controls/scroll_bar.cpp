@@ -1,6 +1,7 @@
 #include "tv/controls/scroll_bar.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
@@ -29,6 +30,9 @@ TScrollBar::TScrollBar(TStream& s) : TView(s) {
   Max = s.ReadI32();
   PgStep = s.ReadI32();
   ArStep = s.ReadI32();
+  // As SetParams keeps them: Min <= Value <= Max.
+  Max = std::max(Max, Min);
+  Value = std::clamp(Value, Min, Max);
   Chars.clear();
   for (int i = 0; i < 5; ++i) Chars += Cp437ToUnicode(s.ReadU8());
 }
@@ -51,10 +55,10 @@ std::string_view TScrollBar::GetPalette() const { return {kScrollBarPalette, 3};
 int TScrollBar::GetSize() const { return std::max(3, Vertical() ? Size.y : Size.x); }
 
 int TScrollBar::GetPos() const {
-  int r = Max - Min;
+  const long long r = static_cast<long long>(Max) - Min;
   if (r <= 0) return 1;
-  long long span = GetSize() - 3;
-  return static_cast<int>(((static_cast<long long>(Value - Min) * span) + (r >> 1)) / r) + 1;
+  const long long span = GetSize() - 3;
+  return static_cast<int>(((static_cast<long long>(Value) - Min) * span + (r >> 1)) / r) + 1;
 }
 
 void TScrollBar::Draw() {
@@ -83,8 +87,11 @@ void TScrollBar::Draw() {
 void TScrollBar::ScrollDraw() { Message(Owner, evBroadcast, cmScrollBarChanged, this); }
 
 int TScrollBar::ScrollStep(int part) {
-  int step = (part & 2) ? PgStep : ArStep;
-  return (part & 1) ? Value + step : Value - step;
+  // In 64 bits: a bar read from a stream may stand at the ends of int.
+  const long long step = (part & 2) ? PgStep : ArStep;
+  const long long to = (part & 1) ? Value + step : Value - step;
+  return static_cast<int>(
+      std::clamp<long long>(to, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TScrollBar::SetParams(int value, int min, int max, int pgStep, int arStep) {
@@ -140,8 +147,8 @@ void TScrollBar::HandleEvent(TEvent& event) {
         mouse = MakeLocal(event.Mouse.Where);
         int at = std::clamp(Vertical() ? mouse.y : mouse.x, 1, std::max(1, s - 1));
         int span = std::max(1, s - 2);
-        if (Max > Min) SetValue(Min + static_cast<int>((static_cast<long long>(at - 1) *
-                                                       (Max - Min) + span / 2) / span));
+        const long long range = static_cast<long long>(Max) - Min;
+        if (range > 0) SetValue(Min + static_cast<int>(((at - 1) * range + span / 2) / span));
       } while (MouseEvent(event, evMouseMove));
     } else if (part >= 0) {
       do {

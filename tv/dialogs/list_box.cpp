@@ -42,6 +42,10 @@ void TListBox::Store(TStream& s) const {
   s.Put(dynamic_cast<const TStringCollection*>(list_));
 }
 
+int TListBox::StoredRange() const {
+  return list_ && !dynamic_cast<const TStringCollection*>(list_) ? 0 : Range;
+}
+
 uint16_t TListBox::StreamType() const {
   return kListBoxType;
 }

@@ -8,7 +8,8 @@
 // collection shown and the focused index.
 //
 // Stream form: the navigating list viewer's, then the collection (a string collection, or nil).
-// A collection read from a stream belongs to the list box.
+// A list of other items is stored as nil, the viewer as one without items. A collection read
+// from a stream belongs to the list box.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,11 @@ class TListBox : public TNavListViewer {
 
   uint16_t StreamType() const override;
   void Store(TStream& s) const override;
+
+ protected:
+  // Only a string collection is stored; a list of other items (a directory listing) is read
+  // again by the list box's owner, so the stored form holds no items.
+  int StoredRange() const override;
 
  private:
   TCollection* list_ = nullptr;

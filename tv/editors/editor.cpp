@@ -35,6 +35,11 @@ char32_t Glyph(char32_t ch) {
 TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                  TIndicator* indicator)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), Indicator(indicator) {
+  // A loaded editor takes these view fields from the stream instead.
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  Options |= ofSelectable;
+  EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
+  ShowCursor();
   Init();
 }
 
@@ -47,10 +52,6 @@ TEditor::TEditor(TStream& s) : TView(s) {
 }
 
 void TEditor::Init() {
-  GrowMode = gfGrowHiX | gfGrowHiY;
-  Options |= ofSelectable;
-  EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
-  ShowCursor();
   Limit = {kMinLimitX, static_cast<int>(LineCount())};
   UpdateFlags = ufView;
 }

@@ -44,7 +44,11 @@ TGroup::TGroup(TStream& s) : TView(s) {
       break;
     }
     if (child) {
-      Insert(child);
+      // Linked in front as Insert would, but without showing it anew: the child's state is
+      // the stored one, and the stored current child is set below. (Showing each child would
+      // make it the current one for a moment, and selecting and deselecting a view changes
+      // it: an input line loses its selection.)
+      InsertAt(child, 0);
       table.loaded.push_back(child);
     }
   }
