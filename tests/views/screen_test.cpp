@@ -1,5 +1,5 @@
-// Screen modes: the logical screen size a mode sets, clipped to the terminal, and the palette it
-// chooses.
+// The logical screen: the size a screen mode sets, clipped to the terminal, the palette the
+// mode chooses, and where the cursor shows.
 #include "tv/views/screen.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "tv/views/app_palette.h"
 #include "tv/views/application.h"
 #include "tv/views/desktop.h"
+#include "tv/views/window.h"
 
 namespace {
 
@@ -71,6 +72,49 @@ TEST_F(ScreenModeTest, AFixedModeStaysWhenTheTerminalGrowsAndFollowingComesBack)
   h.Post([&] { app->SetScreenMode(smFollowTerminal); });
   h.Resize(90, 35);
   EXPECT_EQ(app->Size, TPoint(90, 35));
+}
+
+// A selectable view that shows the cursor.
+class TCursorView : public TView {
+ public:
+  explicit TCursorView(const TRect& r) : TView(r) {
+    Options |= ofSelectable;
+    ShowCursor();
+  }
+};
+
+TEST(ScreenCursor, ShowsAtTheFocusedViewsCursorWhenTheCellIsItsOwn) {
+  THarness h(80, 25);
+  auto* app = new TApplication;
+  app->InitViews();
+  auto* w = new TWindow(TRect(5, 3, 45, 12), "Cursor", 0);
+  auto* view = new TCursorView(TRect(1, 1, 30, 2));
+  w->Insert(view);
+  auto* cover = new TView(TRect(1, 1, 6, 2));  // in front of the view's first cells
+  w->Insert(cover);
+  TProgram::Desktop->Insert(w);
+  view->Select();
+  h.Start(app);
+  // Desktop row 1, window at (5, 3), view at (1, 1) of it.
+  h.Post([&] { view->SetCursor(10, 0); });
+  EXPECT_EQ(h.Terminal().CursorPos(), TPoint(16, 5));
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Underline);
+  h.Post([&] { view->BlockCursor(); });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Block);
+  h.Post([&] { view->SetCursor(2, 0); });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Hidden) << "the cell is covered";
+  h.Post([&] { view->SetCursor(40, 0); });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Hidden) << "outside the view";
+  h.Post([&] {
+    view->SetCursor(10, 0);
+    view->HideCursor();
+  });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Hidden);
+  h.Post([&] { view->ShowCursor(); });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Block);
+  // Another window in front takes the focus: the view's cursor goes.
+  h.Post([&] { TProgram::Desktop->Insert(new TWindow(TRect(0, 0, 30, 8), "Vorn", 0)); });
+  EXPECT_EQ(h.Terminal().CursorShape(), TCursorShape::Hidden);
 }
 
 }  // namespace
