@@ -282,6 +282,27 @@ TEST(DialogStream, NavigatingFieldsFollowTheBaseRecord) {
   EXPECT_EQ(navDialog.StreamType(), 6010);
 }
 
+TEST(DialogStream, FrameworkDialogAndNavigatingWindowRoundTrip) {
+  RegisterAll();
+  TDialog dialog(TRect(2, 3, 42, 13), "Rahmen");
+  dialog.WinCommand = 4711;
+  dialog.NavFlags = 4;
+  TNavWindow window(TRect(0, 0, 30, 10), "Fenster", 3);
+  window.WinCommand = 815;
+  const TNavWindow* originals[] = {&dialog, &window};
+  for (const TNavWindow* original : originals) {
+    Bytes bytes = Store(original);
+    TMemoryStream in(bytes);
+    auto loaded = in.GetAs<TNavWindow>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(typeid(*loaded), typeid(*original));
+    EXPECT_EQ(loaded->Title, original->Title);
+    EXPECT_EQ(loaded->WinCommand, original->WinCommand);
+    EXPECT_EQ(loaded->NavFlags, original->NavFlags);
+    EXPECT_EQ(Store(loaded.get()), bytes);
+  }
+}
+
 TEST(DialogStream, HistoryWindowRoundTrips) {
   RegisterAll();
   THistoryWindow w(TRect(0, 0, 30, 8), 9);
