@@ -1,5 +1,7 @@
 #include "app/open_file_window.h"
 
+#include <new>
+
 #include "app/commands.h"
 #include "app/recent_files.h"
 #include "app/settings.h"
@@ -22,7 +24,14 @@ TTeXEditWindow* OpenFileWindow(std::string_view fileName, bool visible) {
   TDesktop* desktop = TProgram::Desktop;
   if (!app || !desktop) return nullptr;
   const int16_t number = visible ? FreeWindowNumber() : 0;
-  auto* window = new TTeXEditWindow(desktop->GetExtent(), fileName, number);
+  TTeXEditWindow* window = nullptr;
+  try {
+    window = new TTeXEditWindow(desktop->GetExtent(), fileName, number);
+  } catch (const std::bad_alloc&) {
+    // A text larger than memory allows: the message, and everything else stays as it was.
+    app->OutOfMemory();
+    return nullptr;
+  }
   if (!app->ValidView(window)) return nullptr;  // destroyed there
   if (!visible) window->Hide();
   desktop->Insert(window);

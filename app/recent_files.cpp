@@ -5,10 +5,8 @@
 #include "app/char_boundary.h"
 #include "app/file_names.h"
 #include "app/settings.h"
-
-namespace {
-constexpr std::string_view kClipboardTitle = "Clipboard";
-}
+#include "tv/editors/file_editor.h"
+#include "tv/windows/edit_window.h"
 
 std::string RecentFileName(size_t index) {
   if (index >= kRecentFileCount) return {};
@@ -18,7 +16,8 @@ std::string RecentFileName(size_t index) {
 }
 
 void EnterRecentFile(std::string_view title) {
-  if (title.empty() || title == kClipboardTitle) return;
+  // An unnamed text has no file to reopen: entered, its title would open a file "OhneName".
+  if (title.empty() || title == kClipboardTitle || title == kUntitledName) return;
   auto& list = Settings.RecentFile;
   if (title.size() > list[0].Capacity) return;
 

@@ -10,8 +10,9 @@ inline constexpr size_t kRecentFileCount = 5;
 inline constexpr size_t kRecentFileMinWidth = 33;
 
 // Moves title to the top of the list: an entry of the same name moves up, else the oldest one
-// drops out; then pads the entries again. "Clipboard" is never entered, and neither is a name
-// longer than an entry holds (a cut path would name another file).
+// drops out; then pads the entries again. "Clipboard" and the untitled "OhneName" are never
+// entered, and neither is a name longer than an entry holds (a cut path would name another
+// file).
 void EnterRecentFile(std::string_view title);
 
 // The file name of entry index (0 = the most recent): the entry without its padding.

@@ -13,6 +13,16 @@ uint16_t ProgramMessageBoxRect(const TRect& bounds, std::string_view format,
   return MessageBoxRect(bounds, format, params, flags);
 }
 
+uint16_t ProgramTextBox(std::string_view text, uint16_t flags) {
+  std::string format;
+  format.reserve(text.size());
+  for (char c : text) {
+    format += c;
+    if (c == '%') format += '%';
+  }
+  return ProgramMessageBox(format, {}, flags);
+}
+
 std::string MessageFormat(uint16_t number) {
   return MessageStrings ? MessageStrings->Get(number) : std::string();
 }

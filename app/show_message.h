@@ -21,6 +21,10 @@ uint16_t ProgramMessageBox(std::string_view format, std::span<const TFormatParam
 uint16_t ProgramMessageBoxRect(const TRect& bounds, std::string_view format,
                                std::span<const TFormatParam> params, uint16_t flags);
 
+// A finished text shown as it is (a '%' in it stays a '%'); the framework's controls show
+// their boxes through it once the application has installed it as their message box.
+uint16_t ProgramTextBox(std::string_view text, uint16_t flags);
+
 // Text number of the resource string list with params inserted (a number without a text, or
 // no string list, gives an empty box), shown with flags (kind mf* and buttons).
 uint16_t ShowMessage(uint16_t number, std::initializer_list<TFormatParam> params, uint16_t flags);

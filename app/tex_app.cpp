@@ -2,7 +2,9 @@
 
 #include "app/banner_box.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "app/commands.h"
+#include "app/desktop_file.h"
 #include "app/editor_dialog_hook.h"
 #include "app/file_open_dialog.h"
 #include "app/message_numbers.h"
@@ -94,6 +96,9 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
       std::make_unique<TResourceFile>(std::make_unique<TResourceStream>(ResourceFileName));
   ResourceFile = resourceFile_.get();
   RegisterProgramTypes();
+  // Every message box of the program, the framework controls' too, goes through one routine.
+  savedControlMessageBox_ = GetControlMessageBox();
+  SetControlMessageBox(&ProgramTextBox);
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
   // Screen mode from VideoChoice.
@@ -125,6 +130,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 
   InsertBannerBox();
   // Desktop file.
+  LoadDesktopFileAtStart(BannerBox);
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
   // Environment indent of the line-break routine.
   Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
@@ -134,6 +140,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
+  if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
@@ -259,6 +266,7 @@ void TTexApp::HandleEvent(TEvent& event) {
   }
   TMacroApp::HandleEvent(event);
   // Commands still left are carried out by the application's command table.
+  DoAppCommand(*this, event);
 }
 
 void TTexApp::Idle() {

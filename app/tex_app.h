@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "macros/macro_app.h"
+#include "tv/controls/message_hook.h"
 
 class TBannerBox;
 class TClockView;
@@ -67,6 +68,7 @@ class TTexApp : public TMacroApp {
   // cmPrev: the current window goes behind all others, but stays in front of the banner.
   void SendCurrentWindowBack();
 
+  TMessageBoxHook savedControlMessageBox_ = nullptr;  // the controls' box before this program's
   std::unique_ptr<TResourceFile> resourceFile_;
   std::unique_ptr<TStringList> messageStrings_;
   TMenuSettingTexts menuTexts_;

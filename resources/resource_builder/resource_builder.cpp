@@ -12,17 +12,23 @@
 #include <system_error>
 #include <vector>
 
-#include "app/check_mark_menu_bar.h"
+#include "app/register_program.h"
+#include "resources/resource_builder/find_dialogs_resource.h"
 #include "resources/resource_builder/menu_bar_resource.h"
 #include "resources/resource_builder/message_strings_resource.h"
+#include "resources/resource_builder/option_dialogs_resource.h"
+#include "resources/resource_builder/standard_dialogs_resource.h"
 #include "resources/resource_builder/status_line_resource.h"
-#include "tv/menus/status_line.h"
 #include "tv/objects/buf_stream.h"
-#include "tv/objects/register_objects.h"
 #include "tv/objects/resource_file.h"
 #include "tv/objects/streamable.h"
 
 namespace {
+
+template <class T>
+std::unique_ptr<TStreamable> Streamable(std::unique_ptr<T> object) {
+  return std::unique_ptr<TStreamable>(std::move(object));
+}
 
 // One named resource and how to make it.
 struct Resource {
@@ -32,26 +38,21 @@ struct Resource {
 
 std::vector<Resource> Resources() {
   return {
-      {"MenuBar", [] { return std::unique_ptr<TStreamable>(BuildMenuBar()); }},
-      {"StatusLine", [] { return std::unique_ptr<TStreamable>(BuildStatusLine()); }},
-      {"Strings", [] { return std::unique_ptr<TStreamable>(BuildMessageStrings()); }},
-      // Still to come, each from the classes that other parts of the program provide:
-      // TODO(file dialog): "FileOpenDialog", "FileOpenDialogTeX", "FileOpenDialogSty",
-      //   "FileOpenDialogSub" and "SaveAsDialog" (the file dialog class, data: a file name).
-      // TODO(find dialogs): "FindDialog" (type 6075) and "ReplaceDialog" (type 6076) with the
-      //   from-the-start check box.
-      // TODO(standard dialogs): "ChDirDialog" (change-directory dialog) and
-      //   "ColorSelectDialog" (colour dialog with the groups of the 135-entry palette).
-      // TODO(dialog controls): "EditorOptsDialog" and "PrintDialog".
+      {"MenuBar", [] { return Streamable(BuildMenuBar()); }},
+      {"StatusLine", [] { return Streamable(BuildStatusLine()); }},
+      {"Strings", [] { return Streamable(BuildMessageStrings()); }},
+      {"EditorOptsDialog", [] { return Streamable(BuildEditorOptsDialog()); }},
+      {"PrintDialog", [] { return Streamable(BuildPrintDialog()); }},
+      {"FileOpenDialog", [] { return Streamable(BuildFileDialog("FileOpenDialog")); }},
+      {"FileOpenDialogTeX", [] { return Streamable(BuildFileDialog("FileOpenDialogTeX")); }},
+      {"FileOpenDialogSty", [] { return Streamable(BuildFileDialog("FileOpenDialogSty")); }},
+      {"FileOpenDialogSub", [] { return Streamable(BuildFileDialog("FileOpenDialogSub")); }},
+      {"SaveAsDialog", [] { return Streamable(BuildFileDialog("SaveAsDialog")); }},
+      {"ChDirDialog", [] { return Streamable(BuildChDirDialog()); }},
+      {"ColorSelectDialog", [] { return Streamable(BuildColorSelectDialog()); }},
+      {"FindDialog", [] { return Streamable(BuildFindDialog()); }},
+      {"ReplaceDialog", [] { return Streamable(BuildReplaceDialog()); }},
   };
-}
-
-void RegisterTypes() {
-  RegisterObjects();
-  RegisterCheckMenuBar();
-  // TODO(menus): call the framework's registration of the menu and status-line classes once
-  // it exists; until then the status line is registered here.
-  RegisterType<TStatusLine>(42, "TStatusLine");
 }
 
 bool Write(const std::string& path) {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   }
   const std::string output = argv[1];
   const std::string temporary = output + ".tmp";
-  RegisterTypes();
+  RegisterProgramTypes();  // exactly what the program can read
   std::error_code ec;
   if (!Write(temporary) || !Verify(temporary)) {
     std::filesystem::remove(temporary, ec);

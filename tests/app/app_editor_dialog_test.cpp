@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/recent_files.h"
+#include "app/show_message.h"
 #include "app/tex_app.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
@@ -76,6 +77,19 @@ TEST(EditorDialogHook, MessagesInTheirKindOfBox) {
       EXPECT_EQ(result, key == kbEnter ? first : cmCancel);
     }
   }
+}
+
+TEST(EditorDialogHook, TheControlsBoxesGoThroughTheProgramsRoutine) {
+  TZoltApp z;
+  z.Start();
+  EXPECT_EQ(GetControlMessageBox(), &ProgramTextBox);
+  uint16_t result = 0;
+  z.H().Post([&] { result = ControlMessageBox("100% %s fertig", mfInformation | mfOKButton); });
+  ASSERT_NE(RunningDialog(), nullptr);
+  EXPECT_EQ(RunningDialog()->Title, "Information");
+  EXPECT_TRUE(Has(DialogText(z), "100% %s fertig")) << DialogText(z);
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(result, cmOK);
 }
 
 TEST(EditorDialogHook, ResourceDialogsThatAreMissingGiveCancel) {

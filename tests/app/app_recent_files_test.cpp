@@ -62,10 +62,11 @@ TEST_F(RecentFiles, NamesWithBlanksKeepThem) {
   EXPECT_EQ(Names(), (NameList{"/t/mein text.tex", "/t/mein", "", "", ""}));
 }
 
-TEST_F(RecentFiles, ClipboardAndOverlongNamesAreNotEntered) {
+TEST_F(RecentFiles, ClipboardUntitledAndOverlongNamesAreNotEntered) {
   EnterRecentFile("/t/a.tex");
   const auto before = Entries();
   EnterRecentFile("Clipboard");
+  EnterRecentFile("OhneName");
   EnterRecentFile("/" + std::string(128, 'x'));
   EnterRecentFile("");
   EXPECT_EQ(Entries(), before);

@@ -119,6 +119,17 @@ TEST(AppWindows, ClipboardWindowIsHiddenAndKeepsItsUndoSetting) {
   EXPECT_FALSE(ClipWindow->Editor->AutoIndent);
   EXPECT_TRUE(text->Editor->CanUndo);
   EXPECT_FALSE(text->Editor->AutoIndent);
+
+  // Shown and closed again, it hides and lives on.
+  z.H().Post([] {
+    ClipWindow->Show();
+    ClipWindow->Select();
+  });
+  EXPECT_EQ(TProgram::Desktop->Current, ClipWindow);
+  z.Command(cmClose);
+  EXPECT_FALSE(ClipWindow->State & sfVisible);
+  EXPECT_GE(TProgram::Desktop->IndexOf(ClipWindow), 0);
+  EXPECT_EQ(TEditor::Clipboard, ClipWindow->Editor);
 }
 
 // Counts the questions the editors ask and says no to each.

@@ -174,7 +174,15 @@ click 23 14
 wait_for "close icon: second window closed" lacks "Zweites Fenster"
 
 # Alt+X ends the program, and with it the session.
-t send-keys -t "$session" M-x
+# Alt arrives as ESC + x; on a loaded machine (sanitizer builds) the two bytes can come further
+# apart than the ESC delay and read as Esc and x, so the key is sent again if needed.
+for _ in 1 2 3 4 5; do
+  t send-keys -t "$session" M-x
+  for ((i = 0; i < 20; i++)); do
+    ended && break 2
+    sleep 0.1
+  done
+done
 wait_for "Alt+X: session ended" ended
 
 if [ "$failed" -ne 0 ]; then

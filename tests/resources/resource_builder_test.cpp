@@ -2,7 +2,6 @@
 // in the classes and the shape the program relies on.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,14 +12,15 @@
 #include "app/commands.h"
 #include "app/help_contexts.h"
 #include "app/message_numbers.h"
+#include "app/register_program.h"
 #include "tv/help/help_file.h"
 #include "tv/menus/menu.h"
 #include "tv/menus/status_line.h"
 #include "tv/objects/buf_stream.h"
-#include "tv/objects/register_objects.h"
 #include "tv/objects/resource_file.h"
 #include "tv/objects/string_list.h"
 #include "tv/platform/key_codes.h"
+#include "tv/views/draw_buffer.h"
 #include "tv/views/view_constants.h"
 
 namespace {
@@ -42,24 +42,15 @@ void ForEachEntry(const TMenu* menu, Fn fn) {
   }
 }
 
-// The hot letter of a text: what stands between the first pair of "~", lower case (ASCII).
-std::string HotLetter(const std::string& name) {
-  size_t open = name.find('~');
-  if (open == std::string::npos) return {};
-  size_t close = name.find('~', open + 1);
-  if (close == std::string::npos) return {};
-  std::string letter = name.substr(open + 1, close - open - 1);
-  for (char& c : letter) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return letter;
+// The hot letter of a text as the menus find it, ASCII letters folded to lower case.
+char32_t FoldedHotLetter(const std::string& name) {
+  char32_t c = HotLetter(name);
+  return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
 }
 
 class ResourceBuilderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    RegisterObjects();
-    RegisterCheckMenuBar();
-    RegisterType<TStatusLine>(42, "TStatusLine");
-  }
+  static void SetUpTestSuite() { RegisterProgramTypes(); }
 
   void SetUp() override {
     file_ = std::make_unique<TResourceFile>(
@@ -106,7 +97,10 @@ class MenuBarTest : public ResourceBuilderTest {
 TEST_F(ResourceBuilderTest, HoldsTheNamedResources) {
   std::set<std::string> names;
   for (int i = 0; i < file_->Count(); ++i) names.insert(file_->KeyAt(i));
-  for (const char* name : {"MenuBar", "StatusLine", "Strings"})
+  // "FindDialog" and "ReplaceDialog" join once their classes exist.
+  for (const char* name : {"MenuBar", "StatusLine", "Strings", "EditorOptsDialog", "PrintDialog",
+                           "FileOpenDialog", "FileOpenDialogTeX", "FileOpenDialogSty",
+                           "FileOpenDialogSub", "SaveAsDialog", "ChDirDialog", "ColorSelectDialog"})
     EXPECT_TRUE(names.count(name)) << name;
 }
 
@@ -270,7 +264,7 @@ TEST_F(MenuBarTest, EntriesHaveHotLettersHelpContextsAndDistinctKeys) {
   std::map<uint16_t, uint16_t> keyCommand;
   ForEachEntry(bar_->Menu, [&](const TMenu* menu, TMenuItem* item) {
     if (item->IsSeparator()) return;
-    EXPECT_FALSE(HotLetter(item->Name).empty()) << item->Name;
+    EXPECT_NE(HotLetter(item->Name), 0u) << item->Name;
     if (item->Command) {
       EXPECT_EQ(item->HelpCtx, hcCommand(item->Command)) << item->Name;
     } else {
@@ -302,15 +296,24 @@ TEST_F(MenuBarTest, HotLettersAreDistinctWithinEachMenu) {
     if (item->SubMenu) menus.push_back(item->SubMenu);
   });
   for (const TMenu* menu : menus) {
-    std::map<std::string, std::string> owner;
+    std::map<char32_t, std::string> owner;
     for (TMenuItem* item : Entries(menu)) {
       if (item->IsSeparator()) continue;
-      auto [it, fresh] = owner.emplace(HotLetter(item->Name), item->Name);
+      auto [it, fresh] = owner.emplace(FoldedHotLetter(item->Name), item->Name);
       EXPECT_TRUE(fresh) << "\"" << item->Name << "\" and \"" << it->second << "\"";
     }
   }
   // The macro menu "Ma~c~ros" joins the top level at run time.
-  for (TMenuItem* item : Entries(bar_->Menu)) EXPECT_NE(HotLetter(item->Name), "c") << item->Name;
+  for (TMenuItem* item : Entries(bar_->Menu))
+    EXPECT_NE(FoldedHotLetter(item->Name), U'c') << item->Name;
+}
+
+// On an 80-column screen the clock takes the last 9 columns of the menu bar's row; the bar's
+// entries and the macro menu "Ma~c~ros" that joins them at run time stay left of it.
+TEST_F(MenuBarTest, LeavesRoomForTheMacroMenuAndTheClock) {
+  TMenuItem* last = Entries(bar_->Menu).back();
+  int end = bar_->GetItemRect(last).b.x + CStrLen("Ma~c~ros") + 2;
+  EXPECT_LE(end, 80 - 9);
 }
 
 // F1 on a menu entry shows its page: the help file built beside the resource file has a topic

@@ -4,6 +4,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/menus/status_line.h"
 #include "tv/views/application.h"
+#include "tv/views/background.h"
 #include "tv/views/desktop.h"
 #include "tv/views/window.h"
 
@@ -65,6 +66,13 @@ TEST_F(DesktopTest, NextAndPrevCycleThroughWindows) {
   EXPECT_EQ(TProgram::Desktop->Current, one_);
   Command(cmNext);  // the one at the back comes forward
   EXPECT_EQ(TProgram::Desktop->Current, two_);
+  // A view that cannot be selected behind the windows is passed over.
+  h_.Post([] {
+    auto* box = new TView(TRect(0, 0, 5, 2));
+    TProgram::Desktop->InsertBefore(box, TProgram::Desktop->Background);
+  });
+  Command(cmNext);
+  EXPECT_EQ(TProgram::Desktop->Current, one_);
 }
 
 TEST_F(DesktopTest, KeyboardMoveAndResizeThroughResizeCommand) {

@@ -87,9 +87,16 @@ void TDesktop::HandleEvent(TEvent& event) {
   switch (event.Message.Command) {
     case cmNext:
       if (Valid(cmReleasedFocus)) {
-        // The window at the back (just in front of the background) comes to the front.
-        TView* back = Background ? Background->PrevView() : Last();
-        if (back && back != Current) back->Select();
+        // The back-most window that can take the focus comes to the front (views that cannot,
+        // such as the background or a box the program keeps behind the windows, are passed).
+        const auto& views = Subviews();
+        for (auto it = views.rbegin(); it != views.rend(); ++it) {
+          TView* v = *it;
+          if ((v->State & sfVisible) && (v->Options & ofSelectable) && !(v->State & sfDisabled)) {
+            if (v != Current) v->Select();
+            break;
+          }
+        }
       }
       ClearEvent(event);
       break;
