@@ -174,6 +174,18 @@ TEST_F(TeXEditWindowTest, NewNameAfterSaveAsEntersTheRecentFiles) {
   EXPECT_EQ(RecentFileName(0), renamed);
   EXPECT_EQ(RecentFileName(1), (z_.WorkDir() / "text.tex").string());
   EXPECT_EQ(window_->GetTitle(0), renamed);
+
+  // A window that is not the focused one enters nothing.
+  TTeXEditWindow* other = nullptr;
+  z_.H().Post([&] { other = OpenFileWindow("other.tex", true); });
+  ASSERT_NE(other, nullptr);
+  const std::string elsewhere = (z_.WorkDir() / "elsewhere.tex").string();
+  z_.H().Post([&] {
+    Editor().FileName = elsewhere;
+    Message(window_, evBroadcast, cmUpdateTitle, nullptr);
+  });
+  EXPECT_EQ(RecentFileName(0), other->GetTitle(0));
+  EXPECT_EQ(RecentFileName(1), renamed);
 }
 
 TEST_F(TeXEditWindowTest, StoredFormKeepsTheMarker) {
