@@ -4,15 +4,22 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/banner_box.h"
+#include "app/commands.h"
 #include "app/settings.h"
+#include "app/sound_settings.h"
 #include "app/tex_app.h"
+#include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
 #include "tv/gadgets/clock_view.h"
 #include "tv/gadgets/heap_view.h"
 #include "tv/menus/menu_view.h"
 #include "tv/menus/status_line.h"
+#include "tv/objects/history_list.h"
+#include "tv/stddlg/color_indexes.h"
 #include "tv/views/desktop.h"
 
 namespace {
@@ -117,6 +124,40 @@ TEST(AppStart, MenuStatusLineGadgetsAndBannerAtTheirPlacesOnEveryScreenSize) {
               " " + std::string(kProgramTitle) + " ");
     EXPECT_EQ(z.H().Attr(left, top), z.H().Attr(0, 1));  // the desktop's colour, frame too
   }
+}
+
+// The desktop file is restored before the command line's files open: they come in front of
+// the restored windows and take the next free numbers.
+TEST(AppStart, TheDesktopComesBackBeforeTheCommandLineFiles) {
+  const auto resetDesktopState = [] {
+    SoundSettings = TSoundSettings{};
+    ForgetColorIndexes();
+    ClearHistory();
+  };
+  resetDesktopState();
+  std::string desktop, restored;
+  {
+    TZoltApp first;
+    first.Start({"alt.tex"});
+    auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+    ASSERT_NE(window, nullptr);
+    restored = window->GetTitle(0);
+    first.Command(cmSaveDesktop);
+    desktop = TZoltApp::ReadFile(first.WorkDir() / "ZOLT.DSK");
+  }
+  ASSERT_FALSE(desktop.empty());
+  resetDesktopState();
+
+  TZoltApp z;
+  TZoltApp::WriteFile(z.WorkDir() / "ZOLT.DSK", desktop);
+  z.Start({"neu.tex"});
+  std::vector<std::pair<std::string, int>> windows;  // front to back
+  for (TView* v : TProgram::Desktop->Subviews())
+    if (auto* w = dynamic_cast<TTeXEditWindow*>(v); w && (w->State & sfVisible))
+      windows.emplace_back(w->GetTitle(0), w->Number);
+  EXPECT_EQ(windows, (std::vector<std::pair<std::string, int>>{
+                         {(z.WorkDir() / "neu.tex").string(), 2}, {restored, 1}}));
+  resetDesktopState();
 }
 
 TEST(AppStart, ShortSettingsFileGivesTheMessageWithoutLineEndAndDefaults) {
