@@ -7,6 +7,8 @@
 #include "app/settings_file.h"
 
 void RunStartSteps(const char* argv0) {
+  // Joining here when their features are built: detecting the enhanced keyboard services and
+  // putting the macro menu at top-level position 7.
   SetProgramPath(argv0);
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
@@ -15,6 +17,7 @@ void RunStartSteps(const char* argv0) {
 }
 
 void RunEndSteps() {
+  // The command dictionary joins here once it is built: saved if it changed, then disposed of.
   WriteExitBatchFile();
   SaveSettings();
 }

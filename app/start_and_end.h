@@ -6,6 +6,6 @@
 // applies the defaults and loads the settings file.
 void RunStartSteps(const char* argv0);
 
-// After the application object is gone (and the command dictionary saved): writes or deletes
-// the exit batch file, then saves the settings.
+// After the application object is gone: the command dictionary's place, then writes or
+// deletes the exit batch file and saves the settings.
 void RunEndSteps();
