@@ -10,6 +10,10 @@ void RunStartSteps(const char* argv0) {
   // Joining here when their features are built: detecting the enhanced keyboard services and
   // putting the macro menu at top-level position 7.
   SetProgramPath(argv0);
+  RunStartStepsAfterProgramFile();
+}
+
+void RunStartStepsAfterProgramFile() {
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
   ApplyDefaults();

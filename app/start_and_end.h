@@ -2,9 +2,11 @@
 // settings and the exit batch file, in their fixed order.
 #pragma once
 
-// Finds the program file (SetProgramPath), derives ResourceFileName, measures StartMemAvail,
-// applies the defaults and loads the settings file.
+// Finds the program file (SetProgramPath), then runs RunStartStepsAfterProgramFile.
 void RunStartSteps(const char* argv0);
+// The start steps once the program file is known: derives ResourceFileName, measures
+// StartMemAvail, applies the defaults and loads the settings file.
+void RunStartStepsAfterProgramFile();
 
 // After the application object is gone: the command dictionary's place, then writes or
 // deletes the exit batch file and saves the settings.
