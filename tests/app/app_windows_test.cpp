@@ -8,9 +8,11 @@
 
 #include "app/banner_box.h"
 #include "app/commands.h"
+#include "app/message_numbers.h"
 #include "app/open_file_window.h"
 #include "app/recent_files.h"
 #include "app/settings.h"
+#include "app/show_message.h"
 #include "app/tex_app.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
@@ -103,6 +105,25 @@ TEST(AppWindows, RightAndMiddleClicksDoNothing) {
   EXPECT_EQ(desktopRows(), screen);
   z.H().Click(60, 12);
   EXPECT_EQ(TProgram::Desktop->Current, back);
+
+  // Inside a modal box too: only the left button presses its OK button.
+  uint16_t result = 0;
+  z.H().Post([&] { result = ShowMessage(msgSearchFailed, {}, mfError | mfOKButton); });
+  int okX = -1, okY = -1;
+  for (int y = 1; y < 24 && okX < 0; ++y) {
+    const std::string row = z.H().Row(y);
+    const size_t at = row.find(" OK ");
+    if (at == std::string::npos) continue;
+    okX = 0;  // the column of 'O': one character per cell, UTF-8 in the row
+    for (size_t i = 0; i <= at; ++i) okX += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+    okY = y;
+  }
+  ASSERT_GE(okX, 0) << z.H().Text();
+  for (uint8_t buttons : {mbRightButton, mbMiddleButton}) z.H().Click(okX, okY, buttons);
+  EXPECT_FALSE(z.H().PostedDone());
+  z.H().Click(okX, okY);
+  EXPECT_TRUE(z.H().PostedDone());
+  EXPECT_EQ(result, cmOK);
 }
 
 TEST(AppWindows, ClipboardWindowIsHiddenAndKeepsItsUndoSetting) {
