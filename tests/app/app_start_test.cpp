@@ -42,6 +42,8 @@ TEST(AppStart, FirstStartWithoutSettingsFile) {
   TZoltApp z;
   TTexApp& app = z.Start();
   EXPECT_EQ(z.Messages(), kLoadError + "\r\n" + kLoadError + "\r\n");
+  EXPECT_GT(StartMemAvail, 0);  // measured at the start for the information box
+  EXPECT_EQ(ResourceFileName, (z.ProgramDir() / "ZOLT.TVR").string());
   EXPECT_EQ(Settings.RightMargin, 78);
   EXPECT_TRUE(Settings.AutoIndent);
   EXPECT_EQ(Settings.OptCopies, "/nf");
