@@ -26,6 +26,7 @@
 #include "tv/views/desktop.h"
 #include "tv/views/program.h"
 #include "tv/views/view_constants.h"
+#include "tv/windows/calculator.h"
 
 namespace {
 
@@ -176,6 +177,10 @@ bool DoAsciiTable(TTexApp&, TEvent&) {
   InsertAccessory(new TAsciiChart(), hcAsciiTable);
   return true;
 }
+bool DoCalculator(TTexApp&, TEvent&) {
+  InsertAccessory(new TCalculator(), hcCalculator);
+  return true;
+}
 bool DoColors(TTexApp&, TEvent&) {
   ChooseColors();
   return true;
@@ -226,7 +231,7 @@ constexpr std::array kTable = {
     TAppCommand{cmPuzzle, DoPuzzle},
     TAppCommand{cmCalendar, DoCalendar},
     TAppCommand{cmAsciiTable, DoAsciiTable},
-    TAppCommand{cmCalculator, nullptr},
+    TAppCommand{cmCalculator, DoCalculator},
     TAppCommand{cmMouse, nullptr},
     TAppCommand{cmColors, DoColors},
     TAppCommand{cmSaveDesktop, DoSaveDesktop},

@@ -28,7 +28,7 @@ struct PString {
   void Set(std::string_view text) {
     const std::string_view kept = CutAtCharBoundary(text, N);
     std::memset(Data, 0, N);
-    std::memcpy(Data, kept.data(), kept.size());
+    if (!kept.empty()) std::memcpy(Data, kept.data(), kept.size());
     Len = static_cast<uint8_t>(kept.size());
   }
   PString& operator=(std::string_view text) {

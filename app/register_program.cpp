@@ -3,6 +3,7 @@
 #include "app/check_mark_menu_bar.h"
 #include "controls/file_dialog/nav_file_dialog.h"
 #include "controls/nav_registration.h"
+#include "editor/find_dialogs.h"
 #include "editor/tex_edit_window.h"
 #include "tv/dialogs/dialog_registration.h"
 #include "tv/editors/editor_clipboard_access.h"
@@ -29,6 +30,7 @@ void RegisterProgramTypes() {
   RegisterGadgets();
   RegisterCalculator();
   RegisterTeXEditors();
+  RegisterFindDialogs();
   // Not a stream type, but the same one-time wiring: the dialogs' input lines reach the
   // clipboard editor.
   InstallEditorClipboardAccess();

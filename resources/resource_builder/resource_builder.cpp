@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/register_program.h"
+#include "resources/resource_builder/find_dialogs_resource.h"
 #include "resources/resource_builder/menu_bar_resource.h"
 #include "resources/resource_builder/message_strings_resource.h"
 #include "resources/resource_builder/option_dialogs_resource.h"
@@ -49,8 +50,8 @@ std::vector<Resource> Resources() {
       {"SaveAsDialog", [] { return Streamable(BuildFileDialog("SaveAsDialog")); }},
       {"ChDirDialog", [] { return Streamable(BuildChDirDialog()); }},
       {"ColorSelectDialog", [] { return Streamable(BuildColorSelectDialog()); }},
-      // TODO(find dialogs): "FindDialog" (type 6075) and "ReplaceDialog" (type 6076), with the
-      //   from-the-start check box, once the editor's find and replace dialog classes exist.
+      {"FindDialog", [] { return Streamable(BuildFindDialog()); }},
+      {"ReplaceDialog", [] { return Streamable(BuildReplaceDialog()); }},
   };
 }
 

@@ -14,23 +14,19 @@
 #include "app/info_box.h"
 #include "app/open_file_window.h"
 #include "app/recent_files.h"
-#include "app/register_program.h"
 #include "app/settings.h"
 #include "app/tex_app.h"
-#include "controls/file_dialog/nav_file_dialog.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
 #include "tv/editors/file_editor.h"
 #include "tv/gadgets/ascii_chart.h"
 #include "tv/gadgets/calendar_window.h"
 #include "tv/gadgets/puzzle_window.h"
-#include "tv/objects/buf_stream.h"
-#include "tv/objects/resource_file.h"
 #include "tv/platform/key_codes.h"
-#include "tv/stddlg/ch_dir_dialog.h"
 #include "tv/stddlg/color_dialog.h"
 #include "tv/stddlg/color_indexes.h"
 #include "tv/views/desktop.h"
+#include "tv/windows/calculator.h"
 
 namespace {
 
@@ -87,17 +83,17 @@ bool Consumed(TZoltApp& z, uint16_t command) {
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
   const std::set<uint16_t> withAction = {
-      cmNew,          cmOpen,        cmSaveAll,     cmChangeDir,     cmCloseAll,
-      cmOpenTex,      cmOpenSty,     cmSetMainFile, cmClearMainFile, cmRunPending,
-      cmOpenAtCursor, cmOpenNamed,   cmRecentFile1, cmRecentFile2,   cmRecentFile3,
-      cmRecentFile4,  cmRecentFile5, cmInformation, cmPuzzle,        cmCalendar,
-      cmAsciiTable,   cmColors,      cmSaveDesktop, cmLoadDesktop,   cmShowClipboard};
+      cmNew,         cmOpen,         cmSaveAll,       cmChangeDir,   cmCloseAll,     cmOpenTex,
+      cmOpenSty,     cmSetMainFile,  cmClearMainFile, cmRunPending,  cmOpenAtCursor, cmOpenNamed,
+      cmRecentFile1, cmRecentFile2,  cmRecentFile3,   cmRecentFile4, cmRecentFile5,  cmInformation,
+      cmPuzzle,      cmCalendar,     cmAsciiTable,    cmCalculator,  cmColors,       cmSaveDesktop,
+      cmLoadDesktop, cmShowClipboard};
   // Carried out by later parts of the program; the table holds them already.
   const std::set<uint16_t> later = {
-      cmProgramCalls,   cmPrintOptions,  cmEditorOptions,  cmEditTextBlocks, cmToolDefinitions,
-      cmEditDictionary, cmLatexBrowser,  cmKeyboard,       cmCalculator,     cmMouse,
-      cmSound,          cmVideoKeepMode, cmVideoMode80x25, cmVideoMode8x8,   cmVideoMode41,
-      cmVideoMode55,    cmVideoMode55x8, cmVideoModeFree};
+      cmProgramCalls,   cmPrintOptions,   cmEditorOptions, cmEditTextBlocks, cmToolDefinitions,
+      cmEditDictionary, cmLatexBrowser,   cmKeyboard,      cmMouse,          cmSound,
+      cmVideoKeepMode,  cmVideoMode80x25, cmVideoMode8x8,  cmVideoMode41,    cmVideoMode55,
+      cmVideoMode55x8,  cmVideoModeFree};
   std::set<uint16_t> inTable;
   for (const TAppCommand& entry : AppCommandTable()) {
     inTable.insert(entry.Command);
@@ -258,6 +254,12 @@ TEST(CommandTable, AccessoriesGetTheirHelpContexts) {
   z.Command(cmAsciiTable);
   EXPECT_NE(dynamic_cast<TAsciiChart*>(TProgram::Desktop->Current), nullptr);
   EXPECT_EQ(TProgram::Desktop->Current->HelpCtx, 5);
+  z.Command(cmCalculator);
+  EXPECT_NE(dynamic_cast<TCalculator*>(TProgram::Desktop->Current), nullptr);
+  EXPECT_EQ(TProgram::Desktop->Current->HelpCtx, 3);
+  // Not modal: the calculator stays on the desktop while the program goes on.
+  EXPECT_TRUE(z.H().PostedDone());
+  EXPECT_EQ(TGroup::ModalDepth, 0);
 }
 
 TEST(CommandTable, NewShowClipboardAndCloseAll) {
@@ -282,32 +284,10 @@ TEST(CommandTable, NewShowClipboardAndCloseAll) {
   EXPECT_EQ(app.BannerBox->Owner, TProgram::Desktop);
 }
 
-// ---- commands that run resource dialogs ----
-
-// Puts the dialogs these commands take from the resource file into the test's copy of it,
-// where the built file does not hold them yet.
-void AddMissingDialogs(TZoltApp& z) {
-  RegisterProgramTypes();
-  TResourceFile file(
-      std::make_unique<TBufStream>((z.ProgramDir() / "ZOLT.TVR").string(), stOpen, 4096));
-  auto put = [&file](std::string_view name, TView* made) {
-    std::unique_ptr<TView> dialog(made);
-    std::unique_ptr<TStreamable> present(file.Get(name));
-    if (!present) file.Put(dialog.get(), name);
-  };
-  put("FileOpenDialog", new TNavFileDialog("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 1));
-  put("FileOpenDialogTeX",
-      new TNavFileDialog("*.TeX", "TeX-Datei öffnen", "~N~ame", fdOpenButton, 1));
-  put("FileOpenDialogSty",
-      new TNavFileDialog("*.Sty", "Style-Datei öffnen", "~N~ame", fdOpenButton, 1));
-  put("ChDirDialog", new TChDirDialog(cdNormal, 2));
-  put("ColorSelectDialog", new TColorDialog("", AppColorGroups()));
-  file.Flush();
-}
+// ---- commands that run the resource file's dialogs ----
 
 TEST(CommandTable, FileDialogsOpenTheChosenFileAndCancelOpensNothing) {
   TZoltApp z;
-  AddMissingDialogs(z);
   TZoltApp::WriteFile(z.WorkDir() / "kapitel.tex", "");
   TZoltApp::WriteFile(z.WorkDir() / "stil.sty", "");
   z.Start();
@@ -344,7 +324,6 @@ TEST(CommandTable, FileDialogsOpenTheChosenFileAndCancelOpensNothing) {
 
 TEST(CommandTable, ChangeDirDialogChangesTheCurrentDirectory) {
   TZoltApp z;
-  AddMissingDialogs(z);
   fs::create_directory(z.WorkDir() / "texte");
   z.Start();
   z.Command(cmChangeDir);
@@ -359,7 +338,6 @@ TEST(CommandTable, ChangeDirDialogChangesTheCurrentDirectory) {
 
 TEST(CommandTable, ColourDialogChangesThePaletteOnlyWhenConfirmed) {
   TZoltApp z;
-  AddMissingDialogs(z);
   z.Start();
   ForgetColorIndexes();
   std::string& palette = TProgram::Palettes[TProgram::AppPalette];

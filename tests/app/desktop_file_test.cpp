@@ -451,12 +451,13 @@ class TDamagedDesktops {
   TView* banner_;
 };
 
-// A stored desktop of two editor windows (the front one first), a puzzle, a calendar and an
-// ASCII table, with remembered colour indexes and a history.
+// A stored desktop of two editor windows (the front one first), a puzzle, a calendar, an ASCII
+// table and a calculator, with remembered colour indexes and a history.
 std::string StoredDesktop(TZoltApp& z) {
   z.Command(cmPuzzle);
   z.Command(cmCalendar);
   z.Command(cmAsciiTable);
+  z.Command(cmCalculator);
   TZoltApp::WriteFile(z.WorkDir() / "a.tex", "\\documentclass{article}\n\\begin{document}\nText\n");
   Open(z, "a.tex");
   Open(z, "b.tex");

@@ -104,6 +104,18 @@ TEST_F(MessageBoxTest, TitleByKindAndOnlyTheButtonsAskedFor) {
   }
 }
 
+TEST_F(MessageBoxTest, FocusMarksLeaveTheButtonTextWhole) {
+  Show("Frage?", {}, mfConfirmation | mfYesNoCancel);
+  h_.Keys({kbTab, kbTab});  // the focus on "Abbruch", the longest text
+  std::string buttons = RowOf(Box(), 6);
+  size_t text = buttons.find("Abbruch");
+  ASSERT_NE(text, std::string::npos) << buttons;  // not cut by a mark
+  EXPECT_LT(buttons.rfind("\u25BA", text), text) << buttons;
+  EXPECT_NE(buttons.find("\u25C4", text), std::string::npos) << buttons;
+  h_.Keys({kbEsc});
+  EXPECT_TRUE(done_);
+}
+
 TEST_F(MessageBoxTest, LongTextMakesTheBoxHigherAndWraps) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "Wort" + std::to_string(i) + " ";

@@ -371,3 +371,45 @@ TEST_F(EditorTest, KeysSentByMessage) {
   EXPECT_EQ(answer, ed_);
   EXPECT_EQ(Marked(), "a\"b\n|b");
 }
+
+// A cursor move inside the view scrolls by as little as it must; an edit or a found match
+// away from the view brings the cursor to its middle row.
+TEST_F(EditorTest, ViewFollowsTheCursorAndCentresItWhenItWasOutOfView) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\n";
+  Open("", text);
+  for (int i = 0; i < 10; ++i) Keys({kbDown});
+  EXPECT_EQ(ed_->Delta.y, 1);  // the cursor on the bottom row of ten
+  // Paging with the vertical scroll bar (screen column 39, below its thumb) leaves the cursor.
+  for (int i = 0; i < 5; ++i) h_.Click(39, 10);
+  EXPECT_EQ(ed_->Delta.y, 46);
+  EXPECT_EQ(ed_->CurPos.y, 10);
+  EXPECT_EQ(EditorRow(0).substr(0, 8), "line 46 ");
+  Type("x");
+  EXPECT_EQ(ed_->Delta.y, 10 - 5);
+  EXPECT_EQ(EditorRow(5).substr(0, 9), "xline 10 ");
+  DialogScript::Answers.push_back([](int, void* info) -> uint16_t {
+    static_cast<TFindDialogRec*>(info)->Find.Set("line 80");
+    return cmOK;
+  });
+  Prefixed(kbCtrlQ, 'f');
+  EXPECT_EQ(ed_->CurPos.y, 80);
+  EXPECT_EQ(ed_->Delta.y, 80 - 5);
+}
+
+// Enter goes through the virtual new-line routine, so a subclass decides what a line break is.
+TEST_F(EditorTest, EnterCallsTheVirtualNewLine) {
+  struct MarkingEditor : TEditor {
+    using TEditor::TEditor;
+    void NewLine() override { InsertText("<nl>", false); }
+  };
+  MarkingEditor editor(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
+  editor.SetText("ab");
+  editor.SetCurPtr(1, 0);
+  TEvent e;
+  e.What = evKeyDown;
+  e.KeyDown.KeyCode = kbEnter;
+  editor.HandleEvent(e);
+  EXPECT_EQ(editor.GetText(0, editor.BufLen()), "a<nl>b");
+  EXPECT_EQ(e.What, evNothing);
+}

@@ -2,8 +2,10 @@
 // the save questions, Save As, save-all and the stored form.
 #include "tv/editors/file_editor.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <random>
 
 #include "tests/editors/editor_fixture.h"
@@ -112,6 +114,42 @@ TEST_F(EditorTest, FailedSaveIsReportedAndKeepsFileAndText) {
   EXPECT_TRUE(ed_->Modified);
   EXPECT_FALSE(std::filesystem::exists(File("ro/a.BAK")));
   ::chmod(File("ro").c_str(), 0755);
+}
+
+// A disk that fills up while the new text is written (simulated by a file size limit): the
+// write error is reported, and neither the file on disk nor the text in the editor suffers.
+TEST_F(EditorTest, FullDiskIsAWriteErrorAndKeepsFileAndText) {
+  const std::string name = File("full.tex");
+  WriteFileBytes(name, "on disk\n");
+  Open(name);
+  const std::string big(100000, 'x');
+  h_.Post([&] { ed_->InsertText(big, false); });
+  {
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save(h_, ed_);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edWriteError}));
+  EXPECT_EQ(DialogScript::Calls[0].FileName, name);
+  EXPECT_EQ(ReadFileBytes(name), "on disk\n");
+  EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), big + "on disk\n");
+  EXPECT_TRUE(ed_->Modified);
+  EXPECT_FALSE(std::filesystem::exists(File("full.BAK")));
+  for (const auto& entry : std::filesystem::directory_iterator(h_.Dir())) {
+    EXPECT_EQ(entry.path().filename().string().rfind(".zolt-save", 0), std::string::npos)
+        << "a half-written file was left: " << entry.path();
+  }
+  // With room again the same text saves.
+  DialogScript::Reset();
+  Save(h_, ed_);
+  EXPECT_TRUE(DialogScript::Calls.empty());
+  EXPECT_EQ(ReadFileBytes(name), big + "on disk\n");
 }
 
 TEST_F(EditorTest, ReadOnlyFileOpensButIsNotOverwritten) {

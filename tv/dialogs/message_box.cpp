@@ -38,8 +38,10 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
   int width = -2;
   for (int i = 0; i < 4; ++i) {
     if (!(options & (0x0100 << i))) continue;
-    auto* button =
-        new TNavButton(TRect(0, 0, 10, 2), kButtonTexts[i], kButtonCommands[i], bfNormal);
+    // Room for the text between the focus marks in the second and the last-but-one column.
+    const int buttonWidth = std::max(10, CStrLen(kButtonTexts[i]) + 5);
+    auto* button = new TNavButton(TRect(0, 0, buttonWidth, 2), kButtonTexts[i],
+                                  kButtonCommands[i], bfNormal);
     width += button->Size.x + 2;
     buttons.push_back(button);
   }

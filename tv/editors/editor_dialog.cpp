@@ -1,10 +1,43 @@
 #include "tv/editors/editor_dialog.h"
 
+#include "tv/controls/format_str.h"
+#include "tv/controls/message_hook.h"
 #include "tv/platform/text_rule.h"
 #include "tv/views/view_constants.h"
 
-uint16_t DefaultEditorDialog(int, void*) {
-  return cmCancel;
+namespace {
+constexpr uint16_t kErrorBox = mfError | mfOKButton;
+constexpr uint16_t kQuestionBox = mfInformation | mfYesNoCancel;
+
+// A message about the file named in info.
+uint16_t FileMessage(std::string_view format, void* info, uint16_t options) {
+  const std::string name = info ? *static_cast<const std::string*>(info) : std::string();
+  return ControlMessageBox(FormatStr(format, {name}), options);
+}
+}  // namespace
+
+uint16_t DefaultEditorDialog(int dialog, void* info) {
+  switch (dialog) {
+    case edOutOfMemory:
+      return ControlMessageBox("Nicht genügend Speicher für diese Operation.", kErrorBox);
+    case edReadError:
+      return FileMessage("Fehler beim Lesen der Datei %s.", info, kErrorBox);
+    case edWriteError:
+      return FileMessage("Fehler beim Schreiben der Datei %s.", info, kErrorBox);
+    case edCreateError:
+      return FileMessage("Die Datei %s kann nicht angelegt werden.", info, kErrorBox);
+    case edSaveModify:
+      return FileMessage("%s wurde verändert. Speichern?", info, kQuestionBox);
+    case edSaveUntitled:
+      return ControlMessageBox("Der unbenannte Text wurde verändert. Speichern?", kQuestionBox);
+    case edSearchFailed:
+      return ControlMessageBox("Suchtext nicht gefunden.", kErrorBox);
+    case edReplacePrompt:
+      return ControlMessageBox("Diese Fundstelle ersetzen?", kQuestionBox);
+    default:
+      // Save As, Find and Replace need dialogs of the program's own.
+      return cmCancel;
+  }
 }
 
 TEditorDialog EditorDialog = &DefaultEditorDialog;

@@ -30,8 +30,10 @@ inline constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCre
 
 using TEditorDialog = uint16_t (*)(int dialog, void* info);
 
-// Answers every question with cmCancel (no dialogs exist at this level); the program installs
-// its own hook.
+// The framework's plain answers: the errors and the questions (codes 0 to 5, 8 and 10) as
+// message boxes through ControlMessageBox (tv/controls/message_hook.h), which gives cmCancel
+// while no message box is installed; Save As, Find and Replace (6, 7, 9) give cmCancel, as they
+// need dialogs of the program's own. The program installs its own hook.
 uint16_t DefaultEditorDialog(int dialog, void* info);
 
 // The hook all editors ask through.

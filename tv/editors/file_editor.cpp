@@ -107,6 +107,11 @@ bool TFileEditor::Save() {
   return FileName.empty() ? SaveAs() : SaveFile();
 }
 
+void TFileEditor::SetState(uint16_t state, bool enable) {
+  TEditor::SetState(state, enable);
+  if ((state & sfActive) && !enable) DisableCommands({cmSave, cmSaveAs});
+}
+
 void TFileEditor::UpdateCommands() {
   TEditor::UpdateCommands();
   SetCmdState({cmSave, cmSaveAs}, true);

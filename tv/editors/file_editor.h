@@ -38,6 +38,8 @@ class TFileEditor : public TEditor {
 
   void HandleEvent(TEvent& event) override;
   void UpdateCommands() override;
+  // Leaving the focus also takes away the file commands (save, save as).
+  void SetState(uint16_t state, bool enable) override;
   // cmValid: the file could be loaded. Other commands: a modified text asks whether to save it
   // (edSaveModify, or edSaveUntitled for an unnamed text); Cancel refuses.
   bool Valid(uint16_t command) override;
