@@ -20,6 +20,8 @@
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/editors/text_file.h"
+#include "tv/gadgets/clock_view.h"
+#include "tv/gadgets/heap_view.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/file_dialog.h"
 #include "tv/views/background.h"
@@ -259,6 +261,25 @@ TEST(AppWindows, CommandLineFilesOpenByTheirNames) {
     EXPECT_EQ(windows[0]->Number, 1);
     EXPECT_EQ(RecentFileName(0), expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A new terminal size: the clock keeps the top right corner, the memory display the bottom
+// right one, and the banner box is centred anew.
+TEST(AppResize, GadgetsKeepTheirCornersAndTheBannerIsCentredAnew) {
+  TZoltApp z(80, 25);
+  TTexApp& app = z.Start();
+  z.H().Resize(120, 40);
+  EXPECT_EQ(app.ClockView->GetBounds(), TRect(111, 0, 120, 1));
+  EXPECT_EQ(app.HeapView->GetBounds(), TRect(110, 39, 119, 40));
+  ASSERT_NE(app.BannerBox, nullptr);
+  const TPoint desktop = TProgram::Desktop->Size;
+  EXPECT_EQ(app.BannerBox->Origin,
+            TPoint((desktop.x - app.BannerBox->Size.x) / 2, (desktop.y - app.BannerBox->Size.y) / 2));
+  z.Quit();
 }
 
 }  // namespace
