@@ -283,3 +283,30 @@ TEST(AppResize, GadgetsKeepTheirCornersAndTheBannerIsCentredAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored desktop whose text no longer fits into memory: the message, and the other windows
+// of the desktop come back; the program goes on.
+TEST(AppWindows, ADesktopWithATextLargerThanMemoryGivesTheMessageAndGoesOn) {
+  TZoltApp z;
+  TZoltApp::WriteFile(z.WorkDir() / "gross.tex", std::string(5000, 'x'));
+  TZoltApp::WriteFile(z.WorkDir() / "klein.tex", "k");
+  z.Start({"gross.tex", "klein.tex"});
+  ASSERT_EQ(VisibleWindows().size(), 2u);
+  z.Command(cmSaveDesktop);
+
+  SmallMemory memory(4096);
+  z.Command(cmLoadDesktop);
+  auto* box = dynamic_cast<TDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Title, "Fehler");
+  EXPECT_NE(z.H().Text().find("Nicht genügend Speicher"), std::string::npos) << z.H().Text();
+  z.H().Keys({kbEnter});
+  std::vector<TTeXEditWindow*> windows = VisibleWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->Editor->GetText(0, windows[0]->Editor->BufLen()), "k");
+  EXPECT_FALSE(z.H().Finished());
+}
+
+}  // namespace
