@@ -7,7 +7,13 @@
 #include "app/settings_file.h"
 
 void RunStartSteps(const char* argv0) {
+  // Joining here when their features are built: detecting the enhanced keyboard services and
+  // putting the macro menu at top-level position 7.
   SetProgramPath(argv0);
+  RunStartStepsAfterProgramFile();
+}
+
+void RunStartStepsAfterProgramFile() {
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
   ApplyDefaults();
@@ -15,6 +21,7 @@ void RunStartSteps(const char* argv0) {
 }
 
 void RunEndSteps() {
+  // The command dictionary joins here once it is built: saved if it changed, then disposed of.
   WriteExitBatchFile();
   SaveSettings();
 }

@@ -2,10 +2,12 @@
 // settings and the exit batch file, in their fixed order.
 #pragma once
 
-// Finds the program file (SetProgramPath), derives ResourceFileName, measures StartMemAvail,
-// applies the defaults and loads the settings file.
+// Finds the program file (SetProgramPath), then runs RunStartStepsAfterProgramFile.
 void RunStartSteps(const char* argv0);
+// The start steps once the program file is known: derives ResourceFileName, measures
+// StartMemAvail, applies the defaults and loads the settings file.
+void RunStartStepsAfterProgramFile();
 
-// After the application object is gone (and the command dictionary saved): writes or deletes
-// the exit batch file, then saves the settings.
+// After the application object is gone: the command dictionary's place, then writes or
+// deletes the exit batch file and saves the settings.
 void RunEndSteps();

@@ -139,6 +139,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
+  // The text blocks are released here once they exist.
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.

@@ -2,43 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "app/help_contexts.h"
 #include "app/recent_files.h"
-#include "app/register_program.h"
 #include "app/tex_app.h"
 #include "controls/file_dialog/nav_file_dialog.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
-#include "tv/objects/buf_stream.h"
-#include "tv/objects/resource_file.h"
 #include "tv/platform/key_codes.h"
-#include "tv/stddlg/std_dialog_ids.h"
 #include "tv/views/desktop.h"
 #include "tv/views/program.h"
 
 namespace {
 
-// A program directory whose resource file has a "FileOpenDialog" (the built one's, or the
-// program's file dialog added for the test when the built file has none yet), and a current
-// directory with texte/a.tex and texte/b.tex.
+// The program with its built resource file, whose "FileOpenDialog" the command line runs, and a
+// current directory with texte/a.tex and texte/b.tex.
 class CommandLineDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterProgramTypes();
-    {
-      TResourceFile file(
-          std::make_unique<TBufStream>((z_.ProgramDir() / "ZOLT.TVR").string(), stOpen, 4096));
-      ASSERT_EQ(file.Stream().Status, stOk);
-      std::unique_ptr<TStreamable> existing(file.Get("FileOpenDialog"));
-      if (!existing) {
-        TNavFileDialog dialog("*.*", "Datei öffnen", "~N~ame", fdOpenButton, 1);
-        file.Put(&dialog, "FileOpenDialog");
-        file.Flush();
-        ASSERT_EQ(file.Stream().Status, stOk);
-      }
-    }
     std::filesystem::create_directory(z_.WorkDir() / "texte");
     TZoltApp::WriteFile(z_.WorkDir() / "texte" / "a.tex", "A");
     TZoltApp::WriteFile(z_.WorkDir() / "texte" / "b.tex", "B");
@@ -69,8 +51,11 @@ TEST_F(CommandLineDialog, DirectoryAndMasksOpenTheFileDialog) {
        {Case{"texte/", "*.*"}, Case{"texte/*.tex", "*.tex"}, Case{"texte/?.tex", "?.tex"}}) {
     SCOPED_TRACE(c.argument);
     z_.H().Post([&] { app.OpenCommandLineFile(c.argument); });
-    TFileDialog* dialog = RunningFileDialog();
+    // The resource file's dialog, not one made up by the program.
+    auto* dialog = dynamic_cast<TNavFileDialog*>(RunningFileDialog());
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Title, "Datei öffnen");
+    EXPECT_EQ(dialog->HelpCtx, hcFileOpenDialog);
     EXPECT_EQ(dialog->Directory, texte);
     EXPECT_EQ(dialog->WildCard, c.wildCard);
     z_.H().Keys({kbEsc});  // cancelled: nothing opens

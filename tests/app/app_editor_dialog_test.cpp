@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/commands.h"
+#include "app/help_contexts.h"
 #include "app/recent_files.h"
 #include "app/show_message.h"
 #include "app/tex_app.h"
@@ -15,6 +17,7 @@
 #include "tv/dialogs/dialog.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/platform/key_codes.h"
+#include "tv/stddlg/file_dialog.h"
 #include "tv/views/desktop.h"
 #include "tv/views/program.h"
 
@@ -114,6 +117,39 @@ TEST(EditorDialogHook, ResourceDialogsThatAreMissingGiveCancel) {
     EXPECT_TRUE(z.H().PostedDone());
     for (uint16_t r : results) EXPECT_EQ(r, cmCancel);
   }
+}
+
+// An untitled text saved the user's way: the editor asks the hook (code 6), which runs the
+// resource file's "SaveAsDialog" on the name; the chosen name is saved and becomes a recent
+// file by the title update that follows. Cancelled, the text keeps its state.
+TEST(EditorDialogHook, SaveAsRunsTheResourceDialogOnTheFileName) {
+  TZoltApp z;
+  z.Start();
+  z.Command(cmNew);
+  auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetTitle(0), "OhneName");
+  z.H().Type("Neuer Text");
+
+  z.Command(cmSave);
+  auto* dialog = dynamic_cast<TFileDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->HelpCtx, hcSaveAsDialog);
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(TProgram::Desktop->Current, window);
+  EXPECT_TRUE(window->Editor->Modified);
+  EXPECT_EQ(window->GetTitle(0), "OhneName");
+
+  z.Command(cmSave);
+  ASSERT_NE(dynamic_cast<TFileDialog*>(TProgram::Desktop->Current), nullptr);
+  z.H().Type("neu.tex");
+  z.H().Keys({kbEnter});
+  const std::string saved = (z.WorkDir() / "neu.tex").string();
+  EXPECT_EQ(TProgram::Desktop->Current, window);
+  EXPECT_EQ(TZoltApp::ReadFile(saved), "Neuer Text");
+  EXPECT_FALSE(window->Editor->Modified);
+  EXPECT_EQ(window->GetTitle(0), saved);
+  EXPECT_EQ(RecentFileName(0), saved);
 }
 
 TEST(ReplacePromptBounds, AboveTheCursorOrAtTheBottom) {

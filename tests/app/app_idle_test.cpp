@@ -31,6 +31,10 @@ TEST(AppIdle, CommandGroupsFollowTheFocusedEditorAndItsSelection) {
   z.Start();
   EXPECT_FALSE(Enabled(cmFind));
   for (uint16_t c : kEditorGroup) EXPECT_FALSE(Enabled(c)) << c;
+  // Disabled by the construction until an editor has the focus.
+  for (uint16_t c :
+       {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmReplace, cmSearchAgain})
+    EXPECT_FALSE(Enabled(c)) << c;
   EXPECT_FALSE(Enabled(cmSortLines));
   EXPECT_FALSE(Enabled(cmTile));  // only the banner and the hidden clipboard on the desktop
   EXPECT_FALSE(Enabled(cmRecentFile1));

@@ -8,14 +8,20 @@
 
 #include "app/banner_box.h"
 #include "app/commands.h"
+#include "app/message_numbers.h"
 #include "app/open_file_window.h"
 #include "app/recent_files.h"
 #include "app/settings.h"
+#include "app/show_message.h"
 #include "app/tex_app.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
+#include "tv/dialogs/dialog.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
+#include "tv/editors/text_file.h"
+#include "tv/platform/key_codes.h"
+#include "tv/stddlg/file_dialog.h"
 #include "tv/views/background.h"
 #include "tv/views/desktop.h"
 
@@ -99,6 +105,25 @@ TEST(AppWindows, RightAndMiddleClicksDoNothing) {
   EXPECT_EQ(desktopRows(), screen);
   z.H().Click(60, 12);
   EXPECT_EQ(TProgram::Desktop->Current, back);
+
+  // Inside a modal box too: only the left button presses its OK button.
+  uint16_t result = 0;
+  z.H().Post([&] { result = ShowMessage(msgSearchFailed, {}, mfError | mfOKButton); });
+  int okX = -1, okY = -1;
+  for (int y = 1; y < 24 && okX < 0; ++y) {
+    const std::string row = z.H().Row(y);
+    const size_t at = row.find(" OK ");
+    if (at == std::string::npos) continue;
+    okX = 0;  // the column of 'O': one character per cell, UTF-8 in the row
+    for (size_t i = 0; i <= at; ++i) okX += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+    okY = y;
+  }
+  ASSERT_GE(okX, 0) << z.H().Text();
+  for (uint8_t buttons : {mbRightButton, mbMiddleButton}) z.H().Click(okX, okY, buttons);
+  EXPECT_FALSE(z.H().PostedDone());
+  z.H().Click(okX, okY);
+  EXPECT_TRUE(z.H().PostedDone());
+  EXPECT_EQ(result, cmOK);
 }
 
 TEST(AppWindows, ClipboardWindowIsHiddenAndKeepsItsUndoSetting) {
@@ -154,6 +179,56 @@ TEST(AppWindows, SaveAllSavesTheTextsButNotTheClipboard) {
   EXPECT_EQ(TZoltApp::ReadFile(z.WorkDir() / "text.tex"), "Hallo");
   EXPECT_EQ(questions, 0);  // no Save As for the clipboard
   EXPECT_FALSE(std::filesystem::exists(z.WorkDir() / "Clipboard"));
+}
+
+// While it lives, texts of more than limit bytes do not fit into memory.
+class SmallMemory {
+ public:
+  explicit SmallMemory(size_t limit) : saved_(TextFileMemoryLimit) { TextFileMemoryLimit = limit; }
+  ~SmallMemory() { TextFileMemoryLimit = saved_; }
+  SmallMemory(const SmallMemory&) = delete;
+  SmallMemory& operator=(const SmallMemory&) = delete;
+
+ private:
+  size_t saved_;
+};
+
+TEST(AppWindows, AFileLargerThanMemoryGivesTheMessageAndLosesNothing) {
+  TZoltApp z;
+  TZoltApp::WriteFile(z.WorkDir() / "gross.tex", std::string(5000, 'x'));
+  z.Start({"klein.tex"});
+  auto* small = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(small, nullptr);
+  z.H().Type("Wichtig");
+  const std::string smallTitle = small->GetTitle(0);
+
+  SmallMemory memory(4096);
+  // Opened the user's way: the file dialog, the name, Enter.
+  z.Command(cmOpen);
+  ASSERT_NE(dynamic_cast<TFileDialog*>(TProgram::Desktop->Current), nullptr);
+  z.H().Type("gross.tex");
+  z.H().Keys({kbEnter});
+  auto* box = dynamic_cast<TDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Title, "Fehler");
+  EXPECT_NE(z.H().Text().find("Nicht genügend Speicher"), std::string::npos) << z.H().Text();
+  z.H().Keys({kbEnter});
+
+  // No window came of it, and the text that was open is as it was.
+  EXPECT_EQ(VisibleWindows(), (std::vector<TTeXEditWindow*>{small}));
+  EXPECT_EQ(TProgram::Desktop->Current, small);
+  EXPECT_EQ(small->Editor->GetText(0, small->Editor->BufLen()), "Wichtig");
+  EXPECT_TRUE(small->Editor->Modified);
+  EXPECT_EQ(RecentFileName(0), smallTitle);
+  EXPECT_EQ(RecentFileName(1), "");
+  ASSERT_NE(ClipWindow, nullptr);
+  EXPECT_EQ(TEditor::Clipboard, ClipWindow->Editor);
+  // The program goes on: a text that fits opens with the next free number.
+  TZoltApp::WriteFile(z.WorkDir() / "mittel.tex", std::string(100, 'y'));
+  TTeXEditWindow* next = Open(z, "mittel.tex");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->Number, 2);
+  EXPECT_EQ(next->Editor->BufLen(), 100u);
 }
 
 TEST(AppWindows, CommandLineFilesOpenByTheirNames) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <typeinfo>
 
 #include "controls/nav_button.h"
 #include "controls/nav_check_boxes.h"
@@ -107,6 +108,8 @@ std::unique_ptr<TNavDialog> BuildAll() {
   d->Insert(new TCheckBoxes(TRect(44, 11, 60, 12), {"c"}));
   d->Insert(new TRadioButtons(TRect(44, 12, 60, 13), {"r1", "r2"}));
   d->Insert(new TInputLine(TRect(44, 14, 60, 15), 8, std::make_unique<TFilterValidator>("abc")));
+  d->Insert(new TListViewer(TRect(44, 16, 60, 18), 1, nullptr, nullptr));
+  d->Insert(new TCluster(TRect(44, 18, 60, 19), {"k"}));
   d->SelectNext(true);
   return d;
 }
@@ -139,7 +142,13 @@ TEST(DialogStream, EveryControlKindRoundTrips) {
   EXPECT_EQ(loaded->NavFlags, 0x81);
   EXPECT_EQ(loaded->WinCommand, 777);
   EXPECT_EQ(loaded->Palette, dpBlueDialog);
-  EXPECT_EQ(loaded->Subviews().size(), original->Subviews().size());
+  ASSERT_EQ(loaded->Subviews().size(), original->Subviews().size());
+  for (size_t i = 0; i < original->Subviews().size(); ++i) {
+    const TView& a = *original->Subviews()[i];
+    const TView& b = *loaded->Subviews()[i];
+    EXPECT_EQ(typeid(a), typeid(b)) << "child " << i << " comes back as its own class";
+    EXPECT_EQ(a.GetBounds(), b.GetBounds()) << "child " << i;
+  }
   // Index 0 is the frame; the controls follow in insertion order.
   auto* line = Child<TNavInputLine>(loaded.get(), 1);
   ASSERT_NE(line, nullptr);
@@ -271,6 +280,27 @@ TEST(DialogStream, NavigatingFieldsFollowTheBaseRecord) {
   EXPECT_EQ(sn.Data(), sw.Data());
   EXPECT_EQ(dialog.StreamType(), 10);
   EXPECT_EQ(navDialog.StreamType(), 6010);
+}
+
+TEST(DialogStream, FrameworkDialogAndNavigatingWindowRoundTrip) {
+  RegisterAll();
+  TDialog dialog(TRect(2, 3, 42, 13), "Rahmen");
+  dialog.WinCommand = 4711;
+  dialog.NavFlags = 4;
+  TNavWindow window(TRect(0, 0, 30, 10), "Fenster", 3);
+  window.WinCommand = 815;
+  const TNavWindow* originals[] = {&dialog, &window};
+  for (const TNavWindow* original : originals) {
+    Bytes bytes = Store(original);
+    TMemoryStream in(bytes);
+    auto loaded = in.GetAs<TNavWindow>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(typeid(*loaded), typeid(*original));
+    EXPECT_EQ(loaded->Title, original->Title);
+    EXPECT_EQ(loaded->WinCommand, original->WinCommand);
+    EXPECT_EQ(loaded->NavFlags, original->NavFlags);
+    EXPECT_EQ(Store(loaded.get()), bytes);
+  }
 }
 
 TEST(DialogStream, HistoryWindowRoundTrips) {

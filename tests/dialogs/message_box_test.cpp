@@ -104,6 +104,22 @@ TEST_F(MessageBoxTest, TitleByKindAndOnlyTheButtonsAskedFor) {
   }
 }
 
+TEST_F(MessageBoxTest, RectVersionTakesTheBoundsGiven) {
+  done_ = false;
+  h_.Post([this] {
+    result_ = MessageBoxRect(TRect(4, 2, 44, 9), "Hier.", mfWarning | mfOKButton);
+    done_ = true;
+  });
+  ASSERT_FALSE(done_);
+  EXPECT_EQ(Box()->GetBounds(), TRect(4, 2, 44, 9));
+  EXPECT_NE(RowOf(Box(), 0).find(" Warnung "), std::string::npos);
+  EXPECT_EQ(DisplayCol(RowOf(Box(), 2), "Hier."), 3);
+  EXPECT_NE(RowOf(Box(), 4).find("OK"), std::string::npos) << "buttons three rows from the end";
+  h_.Keys({kbEnter});
+  EXPECT_TRUE(done_);
+  EXPECT_EQ(result_, cmOK);
+}
+
 TEST_F(MessageBoxTest, FocusMarksLeaveTheButtonTextWhole) {
   Show("Frage?", {}, mfConfirmation | mfYesNoCancel);
   h_.Keys({kbTab, kbTab});  // the focus on "Abbruch", the longest text

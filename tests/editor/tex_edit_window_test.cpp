@@ -174,6 +174,18 @@ TEST_F(TeXEditWindowTest, NewNameAfterSaveAsEntersTheRecentFiles) {
   EXPECT_EQ(RecentFileName(0), renamed);
   EXPECT_EQ(RecentFileName(1), (z_.WorkDir() / "text.tex").string());
   EXPECT_EQ(window_->GetTitle(0), renamed);
+
+  // A window that is not the focused one enters nothing.
+  TTeXEditWindow* other = nullptr;
+  z_.H().Post([&] { other = OpenFileWindow("other.tex", true); });
+  ASSERT_NE(other, nullptr);
+  const std::string elsewhere = (z_.WorkDir() / "elsewhere.tex").string();
+  z_.H().Post([&] {
+    Editor().FileName = elsewhere;
+    Message(window_, evBroadcast, cmUpdateTitle, nullptr);
+  });
+  EXPECT_EQ(RecentFileName(0), other->GetTitle(0));
+  EXPECT_EQ(RecentFileName(1), renamed);
 }
 
 TEST_F(TeXEditWindowTest, StoredFormKeepsTheMarker) {
@@ -198,6 +210,74 @@ TEST_F(TeXEditWindowTest, StoredFormKeepsTheMarker) {
   const auto& bytes = stream.Data();
   ASSERT_GE(bytes.size(), 4u);
   EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), (std::vector<uint8_t>{2, 0, 1, 0}));
+}
+
+// The pipeline's steps that run now, for every kind of key: a bracket highlight goes, the
+// command check counts as settled, LastKeyEdited tells an editing key (Del included) from a
+// navigation key, and the editor handles the key once.
+TEST_F(TeXEditWindowTest, EveryKindOfKeyPassesThePipeline) {
+  Open("erste Zeile\nzweite Zeile\ndritte Zeile\n");
+  struct Case {
+    const char* name;
+    uint16_t code;
+    char32_t ch;
+    bool edited;
+  };
+  const Case cases[] = {
+      {"Up", kbUp, 0, false},
+      {"Down", kbDown, 0, false},
+      {"PgDn", kbPgDn, 0, false},
+      {"Ctrl+PgDn", kbCtrlPgDn, 0, false},
+      {"PgUp", kbPgUp, 0, false},
+      {"Ctrl+PgUp", kbCtrlPgUp, 0, false},
+      {"Alt+PgDn", kbAltPgDn, 0, false},
+      {"Alt+Home", kbAltHome, 0, false},
+      {"Alt+PgUp", kbAltPgUp, 0, false},
+      {"Alt+End", kbAltEnd, 0, false},
+      {"Right", kbRight, 0, false},
+      {"Ctrl+Right", kbCtrlRight, 0, false},
+      {"Left", kbLeft, 0, false},
+      {"Ctrl+Left", kbCtrlLeft, 0, false},
+      {"Home", kbHome, 0, false},
+      {"Ctrl+Home", kbCtrlHome, 0, false},
+      {"End", kbEnd, 0, false},
+      {"Ctrl+End", kbCtrlEnd, 0, false},
+      {"Del", kbDel, 0, true},
+      {"letter", 0x2D78, U'x', true},
+      {"bracket", 0x1A7B, U'{', true},
+      {"Enter", kbEnter, U'\r', true},
+      {"Backspace", kbBack, 0, true},
+      {"Tab", kbTab, U'\t', true},
+      {"Ctrl+Y", 0x2C19, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    z_.H().Post([&] {
+      window_->BracketsShown = true;
+      window_->CheckSettled = false;
+      window_->CheckReturnPos = {5, 2};
+      window_->LastKeyEdited = !c.edited;
+    });
+    const size_t length = Editor().BufLen();
+    z_.H().Key(c.code, c.ch);
+    EXPECT_FALSE(window_->BracketsShown);
+    EXPECT_TRUE(window_->CheckSettled);
+    EXPECT_EQ(window_->LastKeyEdited, c.edited);
+    EXPECT_NE(Editor().CurPos, TPoint(5, 2));  // no return to a cancelled check
+    if (c.ch == U'x' || c.ch == U'{') {
+      EXPECT_EQ(Editor().BufLen(), length + 1);  // inserted once
+    }
+    PlaceCursor({2, 0});
+  }
+}
+
+TEST_F(TeXEditWindowTest, EveryCommandRemovesTheBracketHighlight) {
+  Open(kText);
+  for (uint16_t command : {cmSetMarker, cmSave}) {
+    z_.H().Post([&] { window_->BracketsShown = true; });
+    z_.Command(command);
+    EXPECT_FALSE(window_->BracketsShown) << command;
+  }
 }
 
 TEST(GoToLineNumber, LeadingBlanksDigitsAndEverythingElse) {

@@ -331,6 +331,16 @@ TEST_F(EditorTest, DrawsTabsGlyphsAndTheSelection) {
   EXPECT_NE(bottom.find("\xE2\x98\xBC"), std::string::npos) << bottom;
 }
 
+TEST_F(EditorTest, ScrollingBothWaysAtOnceKeepsBothPositions) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += std::string(150, 'a' + i % 26) + "\n";
+  Open("", text);
+  h_.Post([this] { ed_->ScrollTo(60, 120); });
+  EXPECT_EQ(ed_->Delta, TPoint(60, 120));
+  EXPECT_EQ(ed_->HScrollBar->Value, 60);
+  EXPECT_EQ(ed_->VScrollBar->Value, 120);
+}
+
 TEST_F(EditorTest, LongLineScrollsHorizontally) {
   Open("", std::string(100, 'x') + "END");
   Keys({kbEnd});

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <new>
+
 #include "tests/editors/temp_dir.h"
 
 TEST(TextFile, BackupNameReplacesTheExtension) {
@@ -31,6 +33,19 @@ TEST(TextFile, ReadWholeFileResults) {
   Unprivileged user;
   EXPECT_EQ(ReadWholeFile(dir / "t.tex", bytes), FileResult::Ok);
   EXPECT_EQ(bytes, content);
+}
+
+TEST(TextFile, ATextBeyondTheMemoryLimitThrowsBadAlloc) {
+  TempDir dir;
+  WriteFileBytes(dir / "t.tex", std::string(100, 'x'));
+  const size_t saved = TextFileMemoryLimit;
+  std::string bytes;
+  TextFileMemoryLimit = 100;
+  EXPECT_EQ(ReadWholeFile(dir / "t.tex", bytes), FileResult::Ok);
+  EXPECT_EQ(bytes.size(), 100u);
+  TextFileMemoryLimit = 99;
+  EXPECT_THROW(ReadWholeFile(dir / "t.tex", bytes), std::bad_alloc);
+  TextFileMemoryLimit = saved;
 }
 
 TEST(TextFile, SaveReplacesKeepsModeAndBackup) {

@@ -150,6 +150,38 @@ TEST_F(StreamTest, GetOfAnUnknownTypeIsAGetErrorWithTheId) {
   EXPECT_EQ(s.ErrorInfo, 0x1234);
 }
 
+// A stream that records every error reported to it.
+class TRecordingStream : public TMemoryStream {
+ public:
+  using TMemoryStream::TMemoryStream;
+  std::vector<std::pair<int, int>> Errors;
+  void Error(int code, int info) override {
+    Errors.emplace_back(code, info);
+    TMemoryStream::Error(code, info);
+  }
+};
+
+TEST_F(StreamTest, EveryErrorReachesTheOverriddenErrorMethod) {
+  using Errors = std::vector<std::pair<int, int>>;
+  TRecordingStream unknown(objects_test::Bytes("\x34\x12"));
+  EXPECT_EQ(unknown.Get(), nullptr);
+  EXPECT_EQ(unknown.Errors, (Errors{{stGetError, 0x1234}}));
+
+  TRecordingStream put;
+  TUnregistered obj;
+  put.Put(&obj);
+  EXPECT_EQ(put.Errors, (Errors{{stPutError, 30002}}));
+
+  TRecordingStream past(objects_test::Bytes("a"));
+  past.ReadU16();
+  ASSERT_FALSE(past.Errors.empty());
+  EXPECT_EQ(past.Errors[0].first, stReadError);
+  EXPECT_EQ(past.Status, stReadError);
+  past.Reset();
+  EXPECT_EQ(past.Status, stOk);
+  EXPECT_EQ(past.ErrorInfo, 0);
+}
+
 TEST_F(StreamTest, HalfReadObjectsAreDeleted) {
   TMemoryStream full;
   TTestNode tree(1, "root", std::make_unique<TTestNode>(2, "child"));

@@ -30,6 +30,18 @@ class EventQueueTest : public testing::Test {
   TEventQueue queue{term};
 };
 
+TEST_F(EventQueueTest, TheTickClockRunsAt18Point2TicksASecond) {
+  const uint32_t start = queue.Ticks();
+  struct {
+    uint64_t ms;
+    uint32_t ticks;  // since the start
+  } steps[] = {{54, 0}, {1, 1}, {945, 18}, {9000, 182}, {50000, 1092}};
+  for (auto step : steps) {
+    term.AdvanceMs(step.ms);
+    EXPECT_EQ(queue.Ticks() - start, step.ticks) << "after " << step.ms << " ms more";
+  }
+}
+
 TEST_F(EventQueueTest, KeysCarryCodeCharacterAndShiftState) {
   term.PushKey(kbCtrlHome, 0, kb::CtrlShift);
   term.PushText("a\xC3\xBC");

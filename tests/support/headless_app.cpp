@@ -29,6 +29,9 @@ bool TSteppedTerminal::ReadInput(TRawInput& in, int timeoutMs) {
       fn();
       lock.lock();
       postedDone_ = true;
+      // The program draws what fn changed before it waits again (fn may have ended a modal
+      // loop that ran inside an earlier posted function).
+      idlePassDone_ = false;
       continue;
     }
     if (THeadlessTerminal::ReadInput(in, 0)) {

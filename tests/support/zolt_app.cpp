@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/available_memory.h"
 #include "app/console_message.h"
 #include "app/own_file_name.h"
 #include "app/resource_stream.h"
@@ -69,11 +68,8 @@ TZoltApp::~TZoltApp() {
 
 void TZoltApp::RunStartSteps() {
   started_ = true;
-  // RunStartSteps without finding the program file: the test set it.
-  ResourceFileName = OwnFileName(".TVR");
-  StartMemAvail = AvailableMemory();
-  ApplyDefaults();
-  LoadSettings();
+  // The program file is the one the fixture set.
+  RunStartStepsAfterProgramFile();
 }
 
 std::unique_ptr<TTexApp> TZoltApp::Build(const std::vector<std::string>& arguments) {

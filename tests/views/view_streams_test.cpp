@@ -7,6 +7,7 @@
 #include "tv/views/background.h"
 #include "tv/views/desktop.h"
 #include "tv/views/frame.h"
+#include "tv/views/group.h"
 #include "tv/views/register_views.h"
 #include "tv/views/scroller.h"
 #include "tv/views/window.h"
@@ -54,6 +55,49 @@ TEST(ViewStreams, WindowWithScrollerKeepsFieldsPeersAndCurrent) {
   EXPECT_EQ(back->IndexOf(backScroller->HScrollBar), w.IndexOf(h));
   EXPECT_EQ(backScroller->VScrollBar->Value, 7);
   EXPECT_EQ(backScroller->VScrollBar->Max, 100);
+}
+
+TEST(ViewStreams, ViewGroupFrameAndBackgroundKeepTheirFields) {
+  RegisterViews();
+  TGroup g(TRect(2, 3, 42, 13));
+  g.HelpCtx = 321;
+  g.Options |= ofTileable | ofCenterX;
+  auto* v = new TView(TRect(1, 2, 11, 4));
+  v->GrowMode = gfGrowHiX | gfGrowRel;
+  v->DragMode = dmLimitAll;
+  v->Cursor = {3, 1};
+  v->HelpCtx = 4711;
+  v->Options = ofSelectable | ofFirstClick | ofValidate;
+  v->EventMask = evMouseDown | evBroadcast;
+  v->State |= sfCursorVis | sfCursorIns;
+  g.Insert(v);
+  g.Insert(new TBackground(TRect(0, 0, 40, 10), U'▒'));
+  g.Insert(new TFrame(TRect(0, 0, 40, 10)));
+  v->Select();
+
+  int status = 0;
+  auto back = RoundTrip<TGroup>(g, &status);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetBounds(), g.GetBounds());
+  EXPECT_EQ(back->HelpCtx, 321);
+  EXPECT_EQ(back->Options, g.Options);
+  ASSERT_EQ(back->Subviews().size(), 3u);
+  EXPECT_NE(dynamic_cast<TFrame*>(back->First()), nullptr);
+  auto* pattern = dynamic_cast<TBackground*>(back->Subviews()[1]);
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(pattern->Pattern, U'▒');
+  TView* view = back->Last();
+  EXPECT_EQ(back->Current, view);
+  EXPECT_EQ(view->GetBounds(), TRect(1, 2, 11, 4));
+  EXPECT_EQ(view->GrowMode, gfGrowHiX | gfGrowRel);
+  EXPECT_EQ(view->DragMode, dmLimitAll);
+  EXPECT_EQ(view->Cursor, TPoint(3, 1));
+  EXPECT_EQ(view->HelpCtx, 4711);
+  EXPECT_EQ(view->Options, ofSelectable | ofFirstClick | ofValidate);
+  EXPECT_EQ(view->EventMask, evMouseDown | evBroadcast);
+  EXPECT_EQ(view->State & (sfVisible | sfCursorVis | sfCursorIns),
+            sfVisible | sfCursorVis | sfCursorIns);
 }
 
 TEST(ViewStreams, DesktopKeepsBackgroundAndWindowOrder) {

@@ -101,6 +101,37 @@ TEST_F(DesktopTest, MouseDragsTitleBarAndCloseIconCloses) {
   EXPECT_EQ(TProgram::Desktop->IndexOf(two_), -1);
 }
 
+TEST_F(DesktopTest, MouseResizesAtTheCornerAndZoomsAtTheIcon) {
+  // "Zwei" spans screen columns 10..49 and rows 6..15; the resize corner is its last two cells.
+  h_.Mouse(THeadlessTerminal::TMouseAction::Press, 49, 15);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Move, 55, 18);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Release, 55, 18);
+  EXPECT_EQ(two_->GetBounds(), TRect(10, 5, 56, 18));
+  // Not smaller than the least window size.
+  h_.Mouse(THeadlessTerminal::TMouseAction::Press, 55, 18);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Move, 0, 0);
+  h_.Mouse(THeadlessTerminal::TMouseAction::Release, 0, 0);
+  EXPECT_EQ(two_->Size, TWindow::MinWinSize);
+  // The zoom icon "[↑]" sits five cells from the right edge of the title row.
+  TPoint icon = two_->MakeGlobal({two_->Size.x - 4, 0});
+  EXPECT_NE(h_.Row(icon.y).find("[↑]"), std::string::npos) << h_.Row(icon.y);
+  h_.Click(icon.x, icon.y);
+  EXPECT_EQ(two_->Size, TProgram::Desktop->Size);
+  EXPECT_NE(h_.Row(1).find("[↕]"), std::string::npos) << "zoomed: the icon changes";
+  h_.Click(two_->Size.x - 4, 1);
+  EXPECT_EQ(two_->Size, TWindow::MinWinSize);
+}
+
+TEST_F(DesktopTest, CascadeStaggersTheTileableWindowsFrontOneLast) {
+  one_->Options |= ofTileable;
+  two_->Options |= ofTileable;
+  Command(cmCascade);
+  TRect d = TProgram::Desktop->GetExtent();
+  EXPECT_EQ(one_->GetBounds(), d) << "the back window takes the whole desktop";
+  EXPECT_EQ(two_->GetBounds(), TRect(1, 1, d.b.x, d.b.y)) << "the front one is one step in";
+  EXPECT_EQ(TProgram::Desktop->Current, two_);
+}
+
 TEST_F(DesktopTest, ZoomFillsDesktopAndRestores) {
   Command(cmZoom);
   EXPECT_EQ(two_->Size, TProgram::Desktop->Size);

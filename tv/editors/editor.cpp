@@ -318,8 +318,13 @@ void TEditor::HandleEvent(TEvent& event) {
       if (event.Message.Command == cmScrollBarChanged &&
           (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar) &&
           event.Message.InfoPtr != nullptr) {
-        ScrollTo(HScrollBar ? HScrollBar->Value : Delta.x,
-                 VScrollBar ? VScrollBar->Value : Delta.y);
+        // Only the bar that changed: while the editor updates both bars after its own scroll,
+        // the other one may not hold the new value yet.
+        if (event.Message.InfoPtr == HScrollBar) {
+          ScrollTo(HScrollBar->Value, Delta.y);
+        } else {
+          ScrollTo(Delta.x, VScrollBar->Value);
+        }
         ClearEvent(event);
       }
       return;

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace {
@@ -96,6 +98,7 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
   if (fd.Get() < 0) return errno == ENOENT ? FileResult::NotFound : FileResult::ReadError;
   struct stat st;
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileResult::ReadError;
+  if (static_cast<uintmax_t>(st.st_size) > TextFileMemoryLimit) throw std::bad_alloc();
   bytes.reserve(static_cast<size_t>(st.st_size));
   std::vector<char> buf(256 * 1024);
   for (;;) {
@@ -103,6 +106,8 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return FileResult::ReadError;
     if (n == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (static_cast<size_t>(n) > TextFileMemoryLimit - bytes.size()) throw std::bad_alloc();
     bytes.append(buf.data(), static_cast<size_t>(n));
   }
   return FileResult::Ok;

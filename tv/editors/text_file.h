@@ -4,6 +4,8 @@
 // linking (or copying) the old file before the rename.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,12 @@ enum class FileResult {
   WriteError,   // saving: writing, flushing or renaming failed
 };
 
-// Reads the whole file, opened for reading only (so read-only files load).
+// The most bytes ReadWholeFile takes into memory. A longer file throws std::bad_alloc, as a
+// text larger than the memory does; tests lower the limit to stand for a small memory.
+inline size_t TextFileMemoryLimit = std::numeric_limits<size_t>::max();
+
+// Reads the whole file, opened for reading only (so read-only files load). Throws
+// std::bad_alloc when the text does not fit into memory (or TextFileMemoryLimit).
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes front + back (the two runs of a gap buffer) as the new content of path. With

@@ -71,7 +71,7 @@ void TDesktop::Cascade(const TRect& r) {
   int n = static_cast<int>(windows.size());
   if (n == 0) return;
   Lock();
-  // The frontmost window is the last and largest of the cascade.
+  // The back-most window takes the whole area, each one in front of it a step further in.
   for (int i = 0; i < n; ++i) {
     int offset = n - 1 - i;
     TRect b(r.a.x + offset, r.a.y + offset, r.b.x, r.b.y);

@@ -180,6 +180,7 @@ void TProgram::SetScreenMode(uint16_t mode, TPoint size) {
   TScreen::ScreenMode = mode;
   uint8_t kind = mode & 0xFF;
   AppPalette = kind == smMono ? apMonochrome : kind == smBW80 ? apBlackWhite : apColor;
+  if (size.x <= 0 || size.y <= 0) size = ScreenModeSize(mode);
   TScreen::SetLogicalSize(size.x, size.y);
   ScreenResized();
 }

@@ -10,6 +10,28 @@ namespace {
 std::unique_ptr<TEventQueue> ownedQueue;
 }
 
+TPoint ScreenModeSize(uint16_t mode) {
+  if (mode == smFollowTerminal) return {0, 0};
+  TPoint size(80, 25);
+  switch (mode & 0xFF) {
+    case 0x00:
+    case 0x01:
+      size = {40, 25};
+      break;
+    case 0x41:
+    case 0x55:
+      size = {132, 25};
+      break;
+    case 0x54:
+      size = {132, 43};
+      break;
+    default:
+      break;
+  }
+  if ((mode & smFont8x8) && size.y == 25) size.y = 50;
+  return size;
+}
+
 void TScreen::Attach(TTerminal* terminal) {
   terminal_ = terminal;
   ownedQueue = std::make_unique<TEventQueue>(*terminal);

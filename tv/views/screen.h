@@ -13,8 +13,16 @@
 
 class TView;
 
-// Screen modes the program can ask for. smFollowTerminal follows the terminal's size.
-inline constexpr uint16_t smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0x0100;
+// Screen modes the program can ask for: the low byte is the video mode number, smFont8x8 asks
+// for the 8x8 font (twice the rows). smFollowTerminal takes the terminal's size, also when it
+// changes; every other mode has a fixed size (ScreenModeSize), clipped to the terminal.
+inline constexpr uint16_t smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0x0100,
+                          smFollowTerminal = 0xFFFF;
+
+// The logical screen size of a mode: 80 x 25 for modes 2, 3 and 7, 132 x 25 for the extended
+// modes 0x41 and 0x55, 132 x 43 for 0x54, 40 x 25 for modes 0 and 1, 80 x 25 for any other
+// number; smFont8x8 makes 25 rows 50. {0, 0} for smFollowTerminal.
+TPoint ScreenModeSize(uint16_t mode);
 
 class TScreen {
  public:
@@ -34,7 +42,7 @@ class TScreen {
   static bool UpdateSize();
 
   // Screen mode: its low byte 2 (black and white) or 7 (monochrome) select those palettes.
-  static inline uint16_t ScreenMode = smCO80;
+  static inline uint16_t ScreenMode = smFollowTerminal;
 
   static void Invalidate() { dirty_ = true; }
   static bool Dirty() { return dirty_; }
