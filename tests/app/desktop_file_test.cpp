@@ -191,6 +191,36 @@ TEST_F(DesktopFile, TheShownClipboardWindowIsStoredLikeAnyOther) {
   EXPECT_EQ(objects, 2);
 }
 
+TEST_F(DesktopFile, TheShownClipboardWindowComesBackAsItselfInItsPlace) {
+  TZoltApp z;
+  z.Start();
+  const std::string a = Open(z, "a.tex")->GetTitle(0);
+  z.H().Post([] { ClipWindow->Editor->InsertText("ausgeschnitten", false); });
+  z.Command(cmShowClipboard);
+  z.H().Post([] {
+    TRect r(10, 3, 50, 15);
+    ClipWindow->Locate(r);
+  });
+  z.Command(cmSaveDesktop);
+
+  // Not an empty untitled window: the clipboard window, shown at its stored place in front.
+  z.Command(cmLoadDesktop);
+  EXPECT_EQ(VisibleTitles(), (std::vector<std::string>{"Clipboard", a, "?", "?"}));
+  EXPECT_EQ(TProgram::Desktop->First(), ClipWindow);
+  EXPECT_EQ(TProgram::Desktop->Current, ClipWindow);
+  EXPECT_EQ(ClipWindow->GetBounds(), TRect(10, 3, 50, 15));
+  EXPECT_EQ(ClipWindow->Editor->BufLen(), 14u);  // still the clipboard's text
+  EXPECT_EQ(TEditor::Clipboard, ClipWindow->Editor);
+
+  // Behind another window, it comes back behind it; an ordinary untitled window stays one.
+  z.Command(cmNew);
+  z.H().Post([] { ClipWindow->PutInFrontOf(TProgram::Desktop->Current->NextView()); });
+  z.Command(cmSaveDesktop);
+  z.Command(cmLoadDesktop);
+  EXPECT_EQ(VisibleTitles(), (std::vector<std::string>{"OhneName", "Clipboard", a, "?", "?"}));
+  EXPECT_EQ(TProgram::Desktop->Current, TProgram::Desktop->First());
+}
+
 TEST_F(DesktopFile, ADesktopOfATallerWiderScreenFitsTheEditorWindows) {
   std::string bytes;
   {
