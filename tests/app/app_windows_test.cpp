@@ -277,8 +277,8 @@ TEST(AppResize, GadgetsKeepTheirCornersAndTheBannerIsCentredAnew) {
   EXPECT_EQ(app.HeapView->GetBounds(), TRect(110, 39, 119, 40));
   ASSERT_NE(app.BannerBox, nullptr);
   const TPoint desktop = TProgram::Desktop->Size;
-  EXPECT_EQ(app.BannerBox->Origin,
-            TPoint((desktop.x - app.BannerBox->Size.x) / 2, (desktop.y - app.BannerBox->Size.y) / 2));
+  EXPECT_EQ(app.BannerBox->Origin, TPoint((desktop.x - app.BannerBox->Size.x) / 2,
+                                          (desktop.y - app.BannerBox->Size.y) / 2));
   z.Quit();
 }
 
