@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tv/platform/text_rule.h"
+#include "tv/views/group.h"
 
 namespace {
 
@@ -100,4 +101,11 @@ void TBannerBox::Draw() {
     b.PutChar(w - 1, kBottomRight);
     WriteLine(0, h - 1, w, 1, b);
   }
+}
+
+void TBannerBox::CalcBounds(TRect& bounds, TPoint) {
+  bounds = GetBounds();
+  if (!Owner) return;
+  const TPoint at{(Owner->Size.x - Size.x) / 2, (Owner->Size.y - Size.y) / 2};
+  bounds.Move(at.x - bounds.a.x, at.y - bounds.a.y);
 }

@@ -20,6 +20,8 @@ class TBannerBox : public TStaticText {
   // the character 3 is centred).
   void Draw() override;
   std::string_view GetPalette() const override;
+  // When the desktop changes its size (a new screen size), the box is centred anew.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
 
   // The banner's text: title and maker's notice.
   static std::string BannerText();

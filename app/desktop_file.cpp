@@ -12,8 +12,10 @@
 #include "app/settings.h"
 #include "app/show_message.h"
 #include "app/sound_settings.h"
+#include "app/tex_app.h"
 #include "editor/tex_edit_window.h"
 #include "tv/controls/message_hook.h"
+#include "tv/editors/file_editor.h"
 #include "tv/objects/buf_stream.h"
 #include "tv/objects/history_list.h"
 #include "tv/objects/memory_stream.h"
@@ -43,6 +45,15 @@ void FitToDesktop(TView& window, int w, int h) {
   if (window.Size.y > h) window.GrowTo(window.Size.x, h);
   if (window.Size.x > w) window.GrowTo(w, window.Size.y);
   if (window.Origin.x >= w || window.Origin.y >= h) window.MoveTo(0, 0);
+}
+
+// Whether view is the stored form of the clipboard window, which is written while it is shown:
+// an editor window without a file and without a number (visible windows get one while nine
+// are free) read while the clipboard window is hidden. Its editor holds no text of its own.
+bool StandsForClipboardWindow(TView* view) {
+  auto* window = dynamic_cast<TTeXEditWindow*>(view);
+  return window && ClipWindow && !(ClipWindow->State & sfVisible) && window->Number == 0 &&
+         window->Editor && window->Editor->FileName.empty();
 }
 
 // The view p when the program accepts it (low memory and its own validity), else nullptr
@@ -160,7 +171,18 @@ bool LoadDesktop(TStream& s, TView* insertBefore) {
     }
     view = AcceptedView(view);
     if (!view) continue;
-    desktop->InsertBefore(view, InsertionTarget(*desktop, insertBefore));
+    TView* target = InsertionTarget(*desktop, insertBefore);
+    if (StandsForClipboardWindow(view)) {
+      // The clipboard window itself comes back in the stored place, with the clipboard's text.
+      TRect bounds = view->GetBounds();
+      delete view;
+      view = ClipWindow;
+      view->Locate(bounds);
+      view->PutInFrontOf(target);
+      view->Show();
+    } else {
+      desktop->InsertBefore(view, target);
+    }
     if (dynamic_cast<TTeXEditWindow*>(view)) FitToDesktop(*view, w, h);
   }
 

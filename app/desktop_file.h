@@ -38,7 +38,9 @@ void StoreDesktop(TStream& s);
 // refuses, reads nothing and returns false. Otherwise closes every view (the clipboard window
 // only hides), reads the windows and inserts each directly in front of insertBefore (the
 // banner box; nullptr: in front of the background), so that they keep their stored order
-// behind nothing but in front of it. LaTeX editor windows are fitted to the desktop: a window
+// behind nothing but in front of it. The stored form of the shown clipboard window (an editor
+// window without file and number) brings the clipboard window itself back in its place instead
+// of an empty untitled one. LaTeX editor windows are fitted to the desktop: a window
 // taller or wider than it is cut to its height or width, one whose top-left corner lies beyond
 // its right or bottom edge moves to (0, 0). Last the palette is read over the application
 // palette and the screen redrawn. A read error (or an unknown type id) ends the windows early

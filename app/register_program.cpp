@@ -12,8 +12,8 @@
 #include "tv/help/help_viewer.h"
 #include "tv/menus/register_menus.h"
 #include "tv/objects/register_objects.h"
-#include "tv/windows/edit_window.h"
 #include "tv/windows/calculator.h"
+#include "tv/windows/edit_window.h"
 #include "tv/windows/help_window.h"
 
 void RegisterProgramTypes() {

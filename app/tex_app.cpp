@@ -215,9 +215,12 @@ void TTexApp::RestoreMenuTexts() {
 
 void TTexApp::PlaceGadgets() {
   const int w = Size.x, h = Size.y;
+  // Both keep their corner when the screen changes its size.
   ClockView = new TClockView(TRect(w - 9, 0, w, 1));
+  ClockView->GrowMode = gfGrowLoX | gfGrowHiX;
   Insert(ClockView);
   HeapView = new THeapView(TRect(w - 10, h - 1, w - 1, h));
+  HeapView->GrowMode = gfGrowAll;
   Insert(HeapView);
   Redraw();
 }

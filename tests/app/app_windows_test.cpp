@@ -20,6 +20,8 @@
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/editors/text_file.h"
+#include "tv/gadgets/clock_view.h"
+#include "tv/gadgets/heap_view.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/file_dialog.h"
 #include "tv/views/background.h"
@@ -259,6 +261,52 @@ TEST(AppWindows, CommandLineFilesOpenByTheirNames) {
     EXPECT_EQ(windows[0]->Number, 1);
     EXPECT_EQ(RecentFileName(0), expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A new terminal size: the clock keeps the top right corner, the memory display the bottom
+// right one, and the banner box is centred anew.
+TEST(AppResize, GadgetsKeepTheirCornersAndTheBannerIsCentredAnew) {
+  TZoltApp z(80, 25);
+  TTexApp& app = z.Start();
+  z.H().Resize(120, 40);
+  EXPECT_EQ(app.ClockView->GetBounds(), TRect(111, 0, 120, 1));
+  EXPECT_EQ(app.HeapView->GetBounds(), TRect(110, 39, 119, 40));
+  ASSERT_NE(app.BannerBox, nullptr);
+  const TPoint desktop = TProgram::Desktop->Size;
+  EXPECT_EQ(app.BannerBox->Origin, TPoint((desktop.x - app.BannerBox->Size.x) / 2,
+                                          (desktop.y - app.BannerBox->Size.y) / 2));
+  z.Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// A stored desktop whose text no longer fits into memory: the message, and the other windows
+// of the desktop come back; the program goes on.
+TEST(AppWindows, ADesktopWithATextLargerThanMemoryGivesTheMessageAndGoesOn) {
+  TZoltApp z;
+  TZoltApp::WriteFile(z.WorkDir() / "gross.tex", std::string(5000, 'x'));
+  TZoltApp::WriteFile(z.WorkDir() / "klein.tex", "k");
+  z.Start({"gross.tex", "klein.tex"});
+  ASSERT_EQ(VisibleWindows().size(), 2u);
+  z.Command(cmSaveDesktop);
+
+  SmallMemory memory(4096);
+  z.Command(cmLoadDesktop);
+  auto* box = dynamic_cast<TDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Title, "Fehler");
+  EXPECT_NE(z.H().Text().find("Nicht genügend Speicher"), std::string::npos) << z.H().Text();
+  z.H().Keys({kbEnter});
+  std::vector<TTeXEditWindow*> windows = VisibleWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->Editor->GetText(0, windows[0]->Editor->BufLen()), "k");
+  EXPECT_FALSE(z.H().Finished());
 }
 
 }  // namespace

@@ -16,16 +16,19 @@
 #include "app/recent_files.h"
 #include "app/settings.h"
 #include "app/tex_app.h"
+#include "controls/file_dialog/nav_file_dialog.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
 #include "tv/editors/file_editor.h"
 #include "tv/gadgets/ascii_chart.h"
 #include "tv/gadgets/calendar_window.h"
 #include "tv/gadgets/puzzle_window.h"
+#include "tv/objects/history_list.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/color_dialog.h"
 #include "tv/stddlg/color_indexes.h"
 #include "tv/views/desktop.h"
+#include "tv/views/frame.h"
 #include "tv/windows/calculator.h"
 
 namespace {
@@ -79,6 +82,16 @@ bool Consumed(TZoltApp& z, uint16_t command) {
     cleared = e.What == evNothing;
   });
   return cleared;
+}
+
+// The screen column where text begins in row (UTF-8), -1 when it is not there.
+int ColumnOf(const std::string& row, std::string_view text) {
+  const size_t at = row.find(text);
+  if (at == std::string::npos) return -1;
+  int column = 0;
+  for (size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++column;
+  return column;
 }
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
@@ -213,6 +226,22 @@ TEST(CommandTable, InformationBoxText) {
   EXPECT_NE(screen.find("max. 64 KByte pro Text"), std::string::npos);
   EXPECT_NE(screen.find(rule), std::string::npos);
   EXPECT_NE(screen.find("OK"), std::string::npos);
+  // 40 x 15, centred on the 80 x 23 desktop; the text one cell inside and three rows above the
+  // bottom, each line centred in it; the default O~K button at (15, 12).
+  TView* box = TProgram::Desktop->Current;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetBounds(), TRect(20, 4, 60, 19));
+  std::vector<TRect> parts;
+  z.H().Post([&] {
+    for (TView* v : static_cast<TGroup*>(box)->Subviews())
+      if (!dynamic_cast<TFrame*>(v)) parts.push_back(v->GetBounds());
+  });
+  EXPECT_EQ(parts, (std::vector<TRect>{TRect(15, 12, 25, 14), TRect(1, 1, 39, 11)}));
+  EXPECT_EQ(ColumnOf(z.H().Row(7), "TeX-Zolt V1.6a"), 21 + (38 - 14) / 2);
+  EXPECT_EQ(ColumnOf(z.H().Row(12), rule), 22);
+  EXPECT_EQ(ColumnOf(z.H().Row(13), "123456 KByte"), 21 + (38 - 33) / 2);
+  EXPECT_EQ(ColumnOf(z.H().Row(14), "max. 64"), 21 + (38 - 22) / 2);
+  EXPECT_EQ(ColumnOf(z.H().Row(17), "OK"), 39);
   z.H().Keys({kbEnter});
   EXPECT_EQ(z.H().Text().find("123456 KByte"), std::string::npos);
 }
@@ -223,8 +252,20 @@ TEST(CommandTable, MainTexFileIsChosenClearedAndPadsTheToolTitles) {
   Settings.ToolTitle[0].Set("BibTeX");
   TZoltApp::WriteFile(z.WorkDir() / "diss.tex", "");
 
+  ClearHistory();
   z.Command(cmSetMainFile);
-  EXPECT_NE(z.H().Text().find("Haupt-TeX-Datei"), std::string::npos) << z.H().Text();
+  // The program's file dialog: the title, the "~N~ame" label over the field, which starts with
+  // "*.tex", the "Ö~f~fnen" button as the only one that confirms.
+  auto* dialog = dynamic_cast<TNavFileDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(dialog, nullptr) << z.H().Text();
+  const std::string screen = z.H().Text();
+  EXPECT_NE(screen.find("Haupt-TeX-Datei"), std::string::npos) << screen;
+  const int top = dialog->Origin.y + 1, left = dialog->Origin.x;  // screen row of the dialog
+  EXPECT_EQ(ColumnOf(z.H().Row(top + 2), "Name"), left + 3);
+  EXPECT_EQ(ColumnOf(z.H().Row(top + 3), "*.tex"), left + 3);
+  EXPECT_EQ(ColumnOf(z.H().Row(top + 3), "Öffnen"), left + 60);
+  EXPECT_NE(z.H().Row(top + 6).find("Abbruch"), std::string::npos);
+  EXPECT_EQ(screen.find(" OK "), std::string::npos);
   z.H().Keys({kbEsc});
   EXPECT_EQ(Settings.MainTexFile.Get(), "");
   EXPECT_EQ(Settings.ToolTitle[0].Get(), "BibTeX" + std::string(25, ' '));  // padded all the same
@@ -234,12 +275,16 @@ TEST(CommandTable, MainTexFileIsChosenClearedAndPadsTheToolTitles) {
   z.H().Keys({kbEnter});
   const std::string chosen = (z.WorkDir() / "diss.tex").string();
   EXPECT_EQ(Settings.MainTexFile.Get(), chosen);
+  // The name field's history list, newest entry last.
+  ASSERT_GE(HistoryCount(100), 1);
+  EXPECT_EQ(HistoryStr(100, HistoryCount(100) - 1), "diss.tex");
   const size_t width = std::max<size_t>(31, chosen.size() + 12);
   EXPECT_EQ(Settings.ToolTitle[0].Get(), "BibTeX" + std::string(width - 6, ' '));
 
   z.Command(cmClearMainFile);
   EXPECT_EQ(Settings.MainTexFile.Get(), "");
   EXPECT_EQ(Settings.ToolTitle[0].Get(), "BibTeX" + std::string(25, ' '));
+  ClearHistory();
 }
 
 TEST(CommandTable, AccessoriesGetTheirHelpContexts) {
@@ -366,6 +411,97 @@ TEST(CommandTable, ColourDialogChangesThePaletteOnlyWhenConfirmed) {
   EXPECT_EQ(z.H().Attr(0, 12), 0x4E);            // drawn with the new palette
   palette = original;
   ForgetColorIndexes();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandTable, EveryCommandOfTheTableIsConsumed) {
+  TZoltApp z;
+  z.Start();
+  for (const TAppCommand& entry : AppCommandTable()) {
+    if (entry.Command == cmRunPending) continue;  // ends the program; tested with the desktop
+    SCOPED_TRACE(entry.Command);
+    bool cleared = false;
+    z.H().Post([&cleared, command = entry.Command] {
+      TEvent e;
+      e.What = evCommand;
+      e.Message.Command = command;
+      TProgram::Application->HandleEvent(e);
+      cleared = e.What == evNothing;
+    });
+    // A command that runs a dialog or shows a message waits there: cancelled with Esc.
+    for (int i = 0; i < 3 && !z.H().PostedDone(); ++i) z.H().Keys({kbEsc});
+    ASSERT_TRUE(z.H().PostedDone()) << z.H().Text();
+    EXPECT_TRUE(cleared);
+  }
+  EXPECT_FALSE(z.H().Finished());
+}
+
+TEST(CommandTable, CloseAllAsksForEveryModifiedText) {
+  TZoltApp z;
+  z.Start();
+  Open(z, "a.tex");
+  TTeXEditWindow* b = Open(z, "b.tex");
+  z.H().Type("Neu");
+  Open(z, "c.tex");
+  ASSERT_TRUE(b->Editor->Modified);
+
+  // Fenster / Alle schließen: the question for b.tex, Cancel keeps it; the others close.
+  z.H().Keys({kbAltF});
+  z.H().Type("a");
+  const std::string question = z.H().Text();
+  EXPECT_NE(question.find("b.tex"), std::string::npos) << question;
+  EXPECT_NE(question.find("Abbruch"), std::string::npos) << question;
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(WindowNames(), std::vector<std::string>{"b.tex"});
+  EXPECT_TRUE(b->Editor->Modified);
+
+  // Again, answered Yes: the text is saved and its window closes too.
+  z.H().Keys({kbAltF});
+  z.H().Type("a");
+  z.H().Key(0, U'j');
+  EXPECT_EQ(WindowNames(), std::vector<std::string>{});
+  EXPECT_EQ(TZoltApp::ReadFile(z.WorkDir() / "b.tex"), "Neu");
+  EXPECT_FALSE(ClipWindow->State & sfVisible);
+}
+
+TEST(CommandTable, RecentFileEntriesOfTheFileMenu) {
+  TZoltApp z;
+  z.Start();
+  OpenNamed(z, "A.TEX");
+  OpenNamed(z, "B.TEX");
+  z.Command(cmCloseAll);
+  const std::string a = (z.WorkDir() / "A.TEX").string(), b = (z.WorkDir() / "B.TEX").string();
+
+  // The pull-down shows both names at the right of entries 1 and 2; entry 3 is disabled.
+  z.H().Keys({kbAltD});
+  int row1 = -1, row3 = -1;
+  for (int y = 1; y < 24; ++y) {
+    const std::string row = z.H().Row(y);
+    if (row.find(b) != std::string::npos) row1 = y;
+    if (row1 > 0 && y == row1 + 1) {
+      EXPECT_NE(row.find(a), std::string::npos) << row;
+    }
+    if (row1 > 0 && y == row1 + 2) row3 = y;
+  }
+  ASSERT_GT(row1, 0) << z.H().Text();
+  ASSERT_GT(row3, 0);
+  const size_t x = z.H().Row(row1).find('1');
+  ASSERT_NE(x, std::string::npos);
+  ASSERT_EQ(z.H().Row(row3)[x], '3');
+  const int column = static_cast<int>(x);
+  EXPECT_NE(z.H().Attr(column, row3), z.H().Attr(column, row1 + 1));  // disabled colour
+
+  // Its hot key does nothing; entry 2 reopens A.TEX, which moves to the top.
+  z.H().Type("3");
+  z.H().Keys({kbEsc, kbEsc});
+  EXPECT_EQ(WindowNames(), std::vector<std::string>{});
+  z.H().Keys({kbAltD});
+  z.H().Type("2");
+  EXPECT_EQ(WindowNames(), std::vector<std::string>{"A.TEX"});
+  EXPECT_EQ(RecentNames(), (std::vector<std::string>{"A.TEX", "B.TEX", "", "", ""}));
 }
 
 }  // namespace

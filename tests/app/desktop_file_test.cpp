@@ -14,6 +14,7 @@
 #include "app/desktop_file.h"
 #include "app/message_numbers.h"
 #include "app/open_file_window.h"
+#include "app/settings.h"
 #include "app/show_message.h"
 #include "app/sound_settings.h"
 #include "app/tex_app.h"
@@ -152,6 +153,25 @@ TEST_F(DesktopFile, ThreeEditorsAndAnAccessoryComeBackInOrderInFrontOfTheBanner)
   EXPECT_EQ(TZoltApp::ReadFile(DesktopPath(z)), bytes);
 }
 
+TEST_F(DesktopFile, WithUseProgramDirTheFileLiesInTheProgramDirectory) {
+  TZoltApp z;
+  z.Start();
+  Settings.UseProgramDir = true;
+  const std::string a = Open(z, "a.tex")->GetTitle(0);
+  z.Command(cmSaveDesktop);
+  EXPECT_TRUE(fs::exists(z.ProgramDir() / "ZOLT.DSK"));
+  EXPECT_FALSE(fs::exists(DesktopPath(z)));
+  z.Command(cmCloseAll);
+  z.Command(cmLoadDesktop);
+  EXPECT_EQ(TitleOf(TProgram::Desktop->Current), a);
+
+  // Without it, the current directory's file, which is missing.
+  Settings.UseProgramDir = false;
+  z.Command(cmLoadDesktop);
+  EXPECT_TRUE(ShowsMessage(z, msgDesktopOpen)) << z.H().Text();
+  z.H().Keys({kbEnter});
+}
+
 TEST_F(DesktopFile, TheShownClipboardWindowIsStoredLikeAnyOther) {
   TZoltApp z;
   z.Start();
@@ -169,6 +189,36 @@ TEST_F(DesktopFile, TheShownClipboardWindowIsStoredLikeAnyOther) {
     }
   });
   EXPECT_EQ(objects, 2);
+}
+
+TEST_F(DesktopFile, TheShownClipboardWindowComesBackAsItselfInItsPlace) {
+  TZoltApp z;
+  z.Start();
+  const std::string a = Open(z, "a.tex")->GetTitle(0);
+  z.H().Post([] { ClipWindow->Editor->InsertText("ausgeschnitten", false); });
+  z.Command(cmShowClipboard);
+  z.H().Post([] {
+    TRect r(10, 3, 50, 15);
+    ClipWindow->Locate(r);
+  });
+  z.Command(cmSaveDesktop);
+
+  // Not an empty untitled window: the clipboard window, shown at its stored place in front.
+  z.Command(cmLoadDesktop);
+  EXPECT_EQ(VisibleTitles(), (std::vector<std::string>{"Clipboard", a, "?", "?"}));
+  EXPECT_EQ(TProgram::Desktop->First(), ClipWindow);
+  EXPECT_EQ(TProgram::Desktop->Current, ClipWindow);
+  EXPECT_EQ(ClipWindow->GetBounds(), TRect(10, 3, 50, 15));
+  EXPECT_EQ(ClipWindow->Editor->BufLen(), 14u);  // still the clipboard's text
+  EXPECT_EQ(TEditor::Clipboard, ClipWindow->Editor);
+
+  // Behind another window, it comes back behind it; an ordinary untitled window stays one.
+  z.Command(cmNew);
+  z.H().Post([] { ClipWindow->PutInFrontOf(TProgram::Desktop->Current->NextView()); });
+  z.Command(cmSaveDesktop);
+  z.Command(cmLoadDesktop);
+  EXPECT_EQ(VisibleTitles(), (std::vector<std::string>{"OhneName", "Clipboard", a, "?", "?"}));
+  EXPECT_EQ(TProgram::Desktop->Current, TProgram::Desktop->First());
 }
 
 TEST_F(DesktopFile, ADesktopOfATallerWiderScreenFitsTheEditorWindows) {
@@ -391,11 +441,106 @@ TEST_F(DesktopFile, ThePaletteComesBackAndIsDrawn) {
 TEST_F(DesktopFile, RunPendingSavesTheDesktopAndEndsTheProgram) {
   TZoltApp z;
   z.Start();
-  Open(z, "a.tex");
+  const std::string a = Open(z, "a.tex")->GetTitle(0);
+  z.H().Type("Text");
+
+  // The desktop is saved first; then the quit asks for the modified text, and Cancel keeps
+  // the program running with the file already written.
   z.Command(cmRunPending);
-  EXPECT_TRUE(z.H().Finished());
+  EXPECT_TRUE(ShowsMessage(z, msgSaveModified)) << z.H().Text();
+  z.H().Keys({kbEsc});
+  EXPECT_FALSE(z.H().Finished());
   const std::string bytes = TZoltApp::ReadFile(DesktopPath(z));
   EXPECT_EQ(bytes.substr(0, 21), std::string(kDesktopSignature));
+  std::vector<std::string> titles;
+  z.H().Post([&] {
+    TMemoryStream s(bytes);
+    s.Seek(21);
+    while (TStreamable* object = s.Get()) {
+      titles.push_back(TitleOf(dynamic_cast<TView*>(object)));
+      delete object;
+    }
+  });
+  EXPECT_EQ(titles, std::vector<std::string>{a});
+
+  // Answered No, the program ends.
+  fs::remove(DesktopPath(z));
+  z.Command(cmRunPending);
+  z.H().Key(0, U'n');
+  EXPECT_TRUE(z.H().Finished());
+  EXPECT_TRUE(fs::exists(DesktopPath(z)));
+  EXPECT_FALSE(fs::exists(z.WorkDir() / "a.tex"));
+}
+
+TEST_F(DesktopFile, TheFileIsLaidOutByteForByte) {
+  TZoltApp z;
+  z.Start();
+  TTeXEditWindow* a = Open(z, "a.tex");
+  TTeXEditWindow* b = Open(z, "b.tex");
+  z.Command(cmCalendar);
+  TView* calendar = TProgram::Desktop->Current;
+  ASSERT_NE(dynamic_cast<TCalendarWindow*>(calendar), nullptr);
+  ClearHistory();
+  HistoryAdd(100, "/t/diss.tex");
+  SoundSettings = TSoundSettings{0x0005, 0x1234, 7, 50, 999, 9999, 1, 4000, 5};
+  z.Command(cmSaveDesktop);
+
+  // The three windows as Put writes them, front to back (the banner box, the hidden clipboard
+  // window and the background are left out), then nil.
+  TMemoryStream windows;
+  z.H().Post([&] {
+    for (TView* v : {calendar, static_cast<TView*>(b), static_cast<TView*>(a)}) windows.Put(v);
+    windows.Put(nullptr);
+  });
+  const std::string objects(windows.Data().begin(), windows.Data().end());
+  ASSERT_GE(objects.size(), 8u);
+  static_assert(kCalendarWindowType == 0x5C);
+  EXPECT_EQ(objects.substr(0, 2), std::string("\x5C\x00", 2));  // the calendar's type id
+  EXPECT_EQ(objects.substr(objects.size() - 2), std::string(2, '\0'));
+  const std::string& palette = TProgram::Palettes[TProgram::AppPalette];
+  ASSERT_EQ(palette.size(), 135u);
+
+  const std::string expected = std::string("TeX-Zolt-Desktopfile\x1A") + objects +  // windows, nil
+                               "\x87" + palette +                                   // palette
+                               std::string(1, '\0') +        // no colour-dialog selection
+                               std::string("\x0D\x00", 2) +  // history: 13 bytes in use,
+                               "\x64\x0B/t/diss.tex" +       // list 100, length 11, the text
+                               std::string(
+                                   "\x05\x00\x34\x12\x07\x00\x32\x00\xE7\x03"
+                                   "\x0F\x27\x01\x00\xA0\x0F\x05\x00",
+                                   18);  // the sound settings
+  EXPECT_EQ(TZoltApp::ReadFile(DesktopPath(z)), expected);
+}
+
+// The application with memory running low on request.
+class TLowMemoryApp : public TTexApp {
+ public:
+  bool Low = false;
+  bool LowMemory() override { return Low; }
+};
+
+TEST_F(DesktopFile, LowMemoryWritesNothingAndLoadingGivesMessage1) {
+  TZoltApp z;
+  z.RunStartSteps();
+  auto* app = new TLowMemoryApp;
+  z.H().Start(app);
+  Open(z, "a.tex");
+  z.Command(cmSaveDesktop);
+  const std::string saved = TZoltApp::ReadFile(DesktopPath(z));
+  Open(z, "b.tex");
+  const std::vector<TView*> before = VisibleViews();
+
+  app->Low = true;
+  z.Command(cmSaveDesktop);  // nothing written, no message
+  EXPECT_EQ(TZoltApp::ReadFile(DesktopPath(z)), saved);
+  EXPECT_FALSE(ShowsMessage(z, msgOutOfMemory));
+  EXPECT_EQ(TGroup::ModalDepth, 0);
+
+  z.Command(cmLoadDesktop);
+  EXPECT_TRUE(ShowsMessage(z, msgOutOfMemory)) << z.H().Text();
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(VisibleViews(), before);
+  app->Low = false;
 }
 
 // ---- damaged files ----

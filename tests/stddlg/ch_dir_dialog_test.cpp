@@ -7,9 +7,9 @@
 #include "tests/stddlg/dialog_test_support.h"
 #include "tv/controls/input_line.h"
 #include "tv/objects/memory_stream.h"
+#include "tv/platform/host_path.h"
 #include "tv/platform/key_codes.h"
 #include "tv/stddlg/dir_list_box.h"
-#include "tv/platform/host_path.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "tv/help/help_source.h"
 #include "tv/help/help_viewer.h"
 #include "tv/objects/history_list.h"
-#include "tv/windows/calculator.h"
 
 // Help contexts of the sample help file.
 inline constexpr uint16_t kSampleHelpStart = 1, kSampleHelpOther = 2;
@@ -59,12 +58,8 @@ class TStreamWorld {
   TStreamWorld(const TStreamWorld&) = delete;
   TStreamWorld& operator=(const TStreamWorld&) = delete;
 
-  // Every class the program registers, and the calculator, whose registration the program
-  // does not call yet (it is one of the accessories a desktop file may hold).
-  static void RegisterWorldTypes() {
-    RegisterProgramTypes();
-    RegisterCalculator();
-  }
+  // Every class the program registers, as the program registers them.
+  static void RegisterWorldTypes() { RegisterProgramTypes(); }
 
   std::string TextFile;  // absolute path of a small LaTeX text
   std::string HelpFile;  // absolute path of the compiled help file

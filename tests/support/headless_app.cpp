@@ -81,9 +81,8 @@ void THarness::Start(TProgram* program) {
     terminal_->finished_ = true;
     terminal_->cv_.notify_all();
   });
-  bool ok = terminal_->cv_.wait_for(lock, kStepTimeout, [&] {
-    return terminal_->programWaiting_ || terminal_->finished_;
-  });
+  bool ok = terminal_->cv_.wait_for(
+      lock, kStepTimeout, [&] { return terminal_->programWaiting_ || terminal_->finished_; });
   if (!ok) {
     ADD_FAILURE() << "program did not come to wait for input";
     std::abort();
@@ -100,9 +99,8 @@ void THarness::Handoff(const std::function<void()>& push) {
   terminal_->idlePassDone_ = false;
   terminal_->programWaiting_ = false;
   terminal_->cv_.notify_all();
-  bool ok = terminal_->cv_.wait_for(lock, kStepTimeout, [&] {
-    return terminal_->programWaiting_ || terminal_->finished_;
-  });
+  bool ok = terminal_->cv_.wait_for(
+      lock, kStepTimeout, [&] { return terminal_->programWaiting_ || terminal_->finished_; });
   if (!ok) {
     ADD_FAILURE() << "program did not come back to wait for input (endless loop?)";
     std::abort();

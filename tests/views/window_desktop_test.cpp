@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_app.h"
-#include "tv/platform/key_codes.h"
 #include "tv/menus/status_line.h"
+#include "tv/platform/key_codes.h"
 #include "tv/views/application.h"
 #include "tv/views/background.h"
 #include "tv/views/desktop.h"

@@ -50,9 +50,13 @@ void TScrollBar::Store(TStream& s) const {
   }
 }
 
-std::string_view TScrollBar::GetPalette() const { return {kScrollBarPalette, 3}; }
+std::string_view TScrollBar::GetPalette() const {
+  return {kScrollBarPalette, 3};
+}
 
-int TScrollBar::GetSize() const { return std::max(3, Vertical() ? Size.y : Size.x); }
+int TScrollBar::GetSize() const {
+  return std::max(3, Vertical() ? Size.y : Size.x);
+}
 
 int TScrollBar::GetPos() const {
   const long long r = static_cast<long long>(Max) - Min;
@@ -84,7 +88,9 @@ void TScrollBar::Draw() {
   }
 }
 
-void TScrollBar::ScrollDraw() { Message(Owner, evBroadcast, cmScrollBarChanged, this); }
+void TScrollBar::ScrollDraw() {
+  Message(Owner, evBroadcast, cmScrollBarChanged, this);
+}
 
 int TScrollBar::ScrollStep(int part) {
   // In 64 bits: a bar read from a stream may stand at the ends of int.
@@ -163,23 +169,49 @@ void TScrollBar::HandleEvent(TEvent& event) {
     uint16_t key = event.KeyDown.KeyCode;
     if (Vertical()) {
       switch (key) {
-        case kbUp: part = sbUpArrow; break;
-        case kbDown: part = sbDownArrow; break;
-        case kbPgUp: part = sbPageUp; break;
-        case kbPgDn: part = sbPageDown; break;
-        case kbCtrlPgUp: value = Min; break;
-        case kbCtrlPgDn: value = Max; break;
-        default: return;
+        case kbUp:
+          part = sbUpArrow;
+          break;
+        case kbDown:
+          part = sbDownArrow;
+          break;
+        case kbPgUp:
+          part = sbPageUp;
+          break;
+        case kbPgDn:
+          part = sbPageDown;
+          break;
+        case kbCtrlPgUp:
+          value = Min;
+          break;
+        case kbCtrlPgDn:
+          value = Max;
+          break;
+        default:
+          return;
       }
     } else {
       switch (key) {
-        case kbLeft: part = sbLeftArrow; break;
-        case kbRight: part = sbRightArrow; break;
-        case kbCtrlLeft: part = sbPageLeft; break;
-        case kbCtrlRight: part = sbPageRight; break;
-        case kbHome: value = Min; break;
-        case kbEnd: value = Max; break;
-        default: return;
+        case kbLeft:
+          part = sbLeftArrow;
+          break;
+        case kbRight:
+          part = sbRightArrow;
+          break;
+        case kbCtrlLeft:
+          part = sbPageLeft;
+          break;
+        case kbCtrlRight:
+          part = sbPageRight;
+          break;
+        case kbHome:
+          value = Min;
+          break;
+        case kbEnd:
+          value = Max;
+          break;
+        default:
+          return;
       }
     }
     if (part >= 0) value = ScrollStep(part);

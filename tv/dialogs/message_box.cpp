@@ -40,8 +40,8 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
     if (!(options & (0x0100 << i))) continue;
     // Room for the text between the focus marks in the second and the last-but-one column.
     const int buttonWidth = std::max(10, CStrLen(kButtonTexts[i]) + 5);
-    auto* button = new TNavButton(TRect(0, 0, buttonWidth, 2), kButtonTexts[i],
-                                  kButtonCommands[i], bfNormal);
+    auto* button =
+        new TNavButton(TRect(0, 0, buttonWidth, 2), kButtonTexts[i], kButtonCommands[i], bfNormal);
     width += button->Size.x + 2;
     buttons.push_back(button);
   }

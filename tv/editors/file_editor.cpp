@@ -1,6 +1,7 @@
 #include "tv/editors/file_editor.h"
 
 #include <filesystem>
+#include <new>
 
 #include "tv/editors/text_file.h"
 #include "tv/objects/stream.h"
@@ -64,7 +65,17 @@ std::string TFileEditor::Title() const {
 
 bool TFileEditor::LoadFile() {
   std::string bytes;
-  switch (ReadWholeFile(FileName, bytes)) {
+  FileResult result;
+  try {
+    result = ReadWholeFile(FileName, bytes);
+  } catch (const std::bad_alloc&) {
+    // A text larger than memory: said once, and the editor stays empty and invalid (so no
+    // window is made of it, wherever it was opened from: a dialog, the command line or a
+    // stored desktop).
+    EditorDialog(edOutOfMemory, nullptr);
+    return false;
+  }
+  switch (result) {
     case FileResult::Ok:
       SetText(bytes);
       return true;

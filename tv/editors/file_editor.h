@@ -49,4 +49,3 @@ class TFileEditor : public TEditor {
   // cursor (32-bit each) and the scroll position (two 32-bit values).
   void Store(TStream& s) const override;
 };
-

@@ -12,8 +12,8 @@
 #include "tv/objects/streamable.h"
 
 // Status values.
-inline constexpr int stOk = 0, stError = -1, stInitError = -2, stReadError = -3,
-                     stWriteError = -4, stGetError = -5, stPutError = -6;
+inline constexpr int stOk = 0, stError = -1, stInitError = -2, stReadError = -3, stWriteError = -4,
+                     stGetError = -5, stPutError = -6;
 // Open modes of the file streams.
 inline constexpr uint16_t stCreate = 0x3C00, stOpenRead = 0x3D00, stOpenWrite = 0x3D01,
                           stOpen = 0x3D02;
@@ -22,8 +22,8 @@ class TStream {
  public:
   virtual ~TStream() = default;
 
-  int Status = stOk;   // stOk or the first error's code
-  int ErrorInfo = 0;   // errno, or the unknown type id for stGetError, or 0
+  int Status = stOk;  // stOk or the first error's code
+  int ErrorInfo = 0;  // errno, or the unknown type id for stGetError, or 0
 
   // Records an error; only the first one is kept. Override to react (the program makes a
   // fatal error of its resource stream's errors).

@@ -7,7 +7,7 @@
 #include "tv/platform/geometry.h"
 
 struct TScreenCell {
-  char32_t Ch = U' ';  // the character shown (Unicode)
+  char32_t Ch = U' ';   // the character shown (Unicode)
   uint8_t Attr = 0x07;  // DOS attribute: background * 16 + foreground, 16 colours each
   friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
 };

@@ -10,8 +10,8 @@
 #include "tv/controls/format_str.h"
 #include "tv/controls/message_hook.h"
 #include "tv/objects/stream.h"
-#include "tv/stddlg/dir_list_box.h"
 #include "tv/platform/host_path.h"
+#include "tv/stddlg/dir_list_box.h"
 #include "tv/stddlg/std_dialog_ids.h"
 
 namespace {

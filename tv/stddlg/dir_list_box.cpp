@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tv/stddlg/dir_tree.h"
 #include "tv/platform/host_path.h"
+#include "tv/stddlg/dir_tree.h"
 #include "tv/stddlg/std_dialog_ids.h"
 #include "tv/views/group.h"
 

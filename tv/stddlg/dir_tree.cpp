@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tv/stddlg/file_collection.h"
 #include "tv/platform/host_path.h"
+#include "tv/stddlg/file_collection.h"
 
 int BuildDirTree(TDirCollection& list, const std::string& dirText) {
   list.FreeAll();

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "tv/objects/stream.h"
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/dos_time.h"
 #include "tv/stddlg/file_mask.h"
-#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 
 TFileCollection::TFileCollection(TStream& s) {

@@ -9,12 +9,12 @@
 #include "tv/controls/control_text.h"
 #include "tv/controls/message_hook.h"
 #include "tv/objects/stream.h"
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/file_info_pane.h"
 #include "tv/stddlg/file_input_line.h"
 #include "tv/stddlg/file_list.h"
 #include "tv/stddlg/file_mask.h"
 #include "tv/stddlg/file_name_resolve.h"
-#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 #include "tv/views/draw_buffer.h"
 

@@ -1,8 +1,8 @@
 #include "tv/stddlg/file_info_pane.h"
 
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/file_dialog.h"
 #include "tv/stddlg/file_info_text.h"
-#include "tv/platform/host_path.h"
 #include "tv/stddlg/std_dialog_ids.h"
 
 TFileInfoPane::TFileInfoPane(const TRect& bounds) : TView(bounds) {

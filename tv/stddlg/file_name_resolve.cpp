@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "tv/platform/host_path.h"
 #include "tv/stddlg/file_collection.h"
 #include "tv/stddlg/file_mask.h"
-#include "tv/platform/host_path.h"
 
 namespace {
 

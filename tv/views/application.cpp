@@ -13,7 +13,9 @@
 
 TApplication::TApplication() = default;
 
-TRect TApplication::GetTileRect() { return Desktop ? Desktop->GetExtent() : GetExtent(); }
+TRect TApplication::GetTileRect() {
+  return Desktop ? Desktop->GetExtent() : GetExtent();
+}
 
 void TApplication::Tile() {
   if (Desktop) Desktop->Tile(GetTileRect());

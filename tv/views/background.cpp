@@ -3,8 +3,7 @@
 #include "tv/objects/stream.h"
 #include "tv/platform/text_rule.h"
 
-TBackground::TBackground(const TRect& bounds, char32_t pattern)
-    : TView(bounds), Pattern(pattern) {
+TBackground::TBackground(const TRect& bounds, char32_t pattern) : TView(bounds), Pattern(pattern) {
   GrowMode = gfGrowHiX | gfGrowHiY;
 }
 
@@ -18,7 +17,9 @@ void TBackground::Store(TStream& s) const {
   s.WriteU8(byte < 0 ? ' ' : static_cast<uint8_t>(byte));
 }
 
-std::string_view TBackground::GetPalette() const { return {"\x01", 1}; }
+std::string_view TBackground::GetPalette() const {
+  return {"\x01", 1};
+}
 
 void TBackground::Draw() {
   TDrawBuffer b(Size.x);

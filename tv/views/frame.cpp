@@ -7,7 +7,9 @@ namespace {
 // Palette: passive frame, passive title, active frame, active title, icons.
 constexpr char kFramePalette[] = "\x01\x01\x02\x02\x03";
 
-bool HasFlag(const TWindow* w, uint8_t flag) { return w && (w->Flags & flag); }
+bool HasFlag(const TWindow* w, uint8_t flag) {
+  return w && (w->Flags & flag);
+}
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -15,7 +17,9 @@ TFrame::TFrame(const TRect& bounds) : TView(bounds) {
   EventMask |= evBroadcast;
 }
 
-std::string_view TFrame::GetPalette() const { return {kFramePalette, 5}; }
+std::string_view TFrame::GetPalette() const {
+  return {kFramePalette, 5};
+}
 
 void TFrame::Draw() {
   auto* window = dynamic_cast<TWindow*>(Owner);

@@ -9,7 +9,7 @@ namespace {
 // Peer table of a group while its children are stored or loaded.
 struct PeerTable {
   const TGroup* group = nullptr;
-  std::vector<TView*> loaded;                     // children read so far, back to front
+  std::vector<TView*> loaded;  // children read so far, back to front
   std::vector<std::pair<std::function<void(TView*)>, int>> fixups;  // waiting for a child
 };
 
@@ -56,9 +56,8 @@ TGroup::TGroup(TStream& s) : TView(s) {
   // destroyed by Get), so their slots must not be touched.
   if (s.Status != stOk) table.fixups.clear();
   for (auto& [assign, index] : table.fixups) {
-    assign((index >= 1 && index <= static_cast<int>(table.loaded.size()))
-               ? table.loaded[index - 1]
-               : nullptr);
+    assign((index >= 1 && index <= static_cast<int>(table.loaded.size())) ? table.loaded[index - 1]
+                                                                          : nullptr);
   }
   s.PeerContext = saveContext;
   TView* current = nullptr;
@@ -124,7 +123,9 @@ void TGroup::InsertAt(TView* p, size_t index) {
   subviews_.insert(subviews_.begin() + static_cast<ptrdiff_t>(index), p);
 }
 
-void TGroup::Insert(TView* p) { InsertBefore(p, First()); }
+void TGroup::Insert(TView* p) {
+  InsertBefore(p, First());
+}
 
 void TGroup::InsertBefore(TView* p, TView* target) {
   if (!p || p->Owner) return;
@@ -179,7 +180,9 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
 
 // ---- drawing ----
 
-void TGroup::Draw() { DrawSubviews(); }
+void TGroup::Draw() {
+  DrawSubviews();
+}
 
 void TGroup::DrawSubviews() {
   for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
@@ -207,7 +210,9 @@ void TGroup::DrawSubviews() {
   }
 }
 
-void TGroup::Lock() { ++lockFlag_; }
+void TGroup::Lock() {
+  ++lockFlag_;
+}
 
 void TGroup::Unlock() {
   if (lockFlag_ > 0 && --lockFlag_ == 0) DrawView();
@@ -360,9 +365,8 @@ void TGroup::SetCurrent(TView* p, bool normalSelect) {
 }
 
 void TGroup::ResetCurrent() {
-  TView* p = FirstThat([](TView* v) {
-    return (v->State & sfVisible) && (v->Options & ofSelectable);
-  });
+  TView* p =
+      FirstThat([](TView* v) { return (v->State & sfVisible) && (v->Options & ofSelectable); });
   SetCurrent(p, true);
 }
 

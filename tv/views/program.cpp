@@ -44,9 +44,9 @@ void TProgram::InitViews() {
 }
 
 TStatusLine* TProgram::InitStatusLine(const TRect& r) {
-  return new TStatusLine(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
-                         new TStatusDef(0, 0xFFFF,
-                                        new TStatusItem("~Alt+X~ Ende", kbAltX, cmQuit)));
+  return new TStatusLine(
+      TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
+      new TStatusDef(0, 0xFFFF, new TStatusItem("~Alt+X~ Ende", kbAltX, cmQuit)));
 }
 
 TMenuView* TProgram::InitMenuBar(const TRect& r) {
@@ -101,16 +101,17 @@ void TProgram::GetEvent(TEvent& event) {
     bool forStatus = (event.What & evKeyDown) != 0;
     if ((event.What & evMouseDown) && StatusLine->MouseInView(event.Mouse.Where)) {
       // Only when no view in front of the status line takes the click.
-      TView* hit = FirstThat([&](TView* v) {
-        return (v->State & sfVisible) && v->MouseInView(event.Mouse.Where);
-      });
+      TView* hit = FirstThat(
+          [&](TView* v) { return (v->State & sfVisible) && v->MouseInView(event.Mouse.Where); });
       forStatus = hit == StatusLine;
     }
     if (forStatus) StatusLine->HandleEvent(event);
   }
 }
 
-void TProgram::PutEvent(TEvent& event) { pending_ = event; }
+void TProgram::PutEvent(TEvent& event) {
+  pending_ = event;
+}
 
 std::string_view TProgram::GetPalette() const {
   return Palettes[(AppPalette >= 0 && AppPalette < 3) ? AppPalette : 0];
@@ -164,7 +165,9 @@ TView* TProgram::ValidView(TView* p) {
   return p;
 }
 
-bool TProgram::CanMoveFocus() { return !Desktop || Desktop->Valid(cmReleasedFocus); }
+bool TProgram::CanMoveFocus() {
+  return !Desktop || Desktop->Valid(cmReleasedFocus);
+}
 
 TWindow* TProgram::InsertWindow(TWindow* p) {
   if (!ValidView(p)) return nullptr;

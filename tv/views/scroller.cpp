@@ -35,7 +35,9 @@ void TScroller::Store(TStream& s) const {
   s.WriteI32(Limit.y);
 }
 
-std::string_view TScroller::GetPalette() const { return {kScrollerPalette, 2}; }
+std::string_view TScroller::GetPalette() const {
+  return {kScrollerPalette, 2};
+}
 
 void TScroller::ScrollDraw() {
   TPoint d{HScrollBar ? HScrollBar->Value : 0, VScrollBar ? VScrollBar->Value : 0};
@@ -70,7 +72,9 @@ void TScroller::SetLimit(int x, int y) {
   CheckDraw();
 }
 
-void TScroller::CheckDraw() { DrawView(); }
+void TScroller::CheckDraw() {
+  DrawView();
+}
 
 void TScroller::ChangeBounds(const TRect& bounds) {
   SetBounds(bounds);

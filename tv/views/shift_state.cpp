@@ -12,4 +12,6 @@ uint8_t GetShiftState() {
   return events ? events->ShiftState() : 0;
 }
 
-void SetShiftStateProvider(TShiftStateProvider provider) { currentProvider = provider; }
+void SetShiftStateProvider(TShiftStateProvider provider) {
+  currentProvider = provider;
+}

@@ -22,7 +22,9 @@ namespace {
 constexpr uint8_t kErrorAttr = 0xCF;
 }
 
-TView::TView(const TRect& bounds) { SetBounds(bounds); }
+TView::TView(const TRect& bounds) {
+  SetBounds(bounds);
+}
 
 TView::TView(TStream& s) {
   Origin.x = s.ReadI16();
@@ -76,7 +78,9 @@ void TView::DrawView() {
   if (Exposed()) TScreen::Invalidate();
 }
 
-std::string_view TView::GetPalette() const { return {}; }
+std::string_view TView::GetPalette() const {
+  return {};
+}
 
 uint8_t TView::MapColor(uint8_t color) const {
   if (color == 0) return kErrorAttr;
@@ -208,19 +212,27 @@ bool TView::MouseInView(TPoint mouse) const {
   return GetExtent().Contains(local);
 }
 
-bool TView::CommandEnabled(uint16_t command) const { return CurCommandSet.Has(command); }
+bool TView::CommandEnabled(uint16_t command) const {
+  return CurCommandSet.Has(command);
+}
 
-uint8_t TView::ShiftState() { return GetShiftState(); }
+uint8_t TView::ShiftState() {
+  return GetShiftState();
+}
 
 // ---- modal ----
 
-uint16_t TView::Execute() { return cmCancel; }
+uint16_t TView::Execute() {
+  return cmCancel;
+}
 
 void TView::EndModal(uint16_t command) {
   if (TView* top = TopView(); top && top != this) top->EndModal(command);
 }
 
-bool TView::Valid(uint16_t) { return true; }
+bool TView::Valid(uint16_t) {
+  return true;
+}
 
 TView* TView::TopView() {
   for (TView* v = this; v; v = v->Owner) {
@@ -231,9 +243,13 @@ TView* TView::TopView() {
 
 // ---- geometry ----
 
-TRect TView::GetBounds() const { return TRect(Origin, Origin + Size); }
+TRect TView::GetBounds() const {
+  return TRect(Origin, Origin + Size);
+}
 
-TRect TView::GetExtent() const { return TRect(0, 0, Size.x, Size.y); }
+TRect TView::GetExtent() const {
+  return TRect(0, 0, Size.x, Size.y);
+}
 
 TRect TView::GetClipRect() const {
   TRect clip = GetBounds();
@@ -336,8 +352,7 @@ void MoveGrow(TView* v, TPoint p, TPoint s, const TRect& limits, TPoint minSize,
 }
 }  // namespace
 
-void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize,
-                     TPoint maxSize) {
+void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
   SetState(sfDragging, true);
   if (event.What == evMouseDown) {
     if (mode & dmDragMove) {
@@ -373,17 +388,38 @@ void TView::DragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize,
         }
       };
       switch (event.KeyDown.KeyCode & 0xFF00) {
-        case 0x4B00: adjust(-1, 0); break;  // Left
-        case 0x4D00: adjust(1, 0); break;   // Right
-        case 0x4800: adjust(0, -1); break;  // Up
-        case 0x5000: adjust(0, 1); break;   // Down
-        case 0x7300: adjust(-8, 0); break;  // Ctrl+Left
-        case 0x7400: adjust(8, 0); break;   // Ctrl+Right
-        case 0x4700: p.x = limits.a.x; break;
-        case 0x4F00: p.x = limits.b.x - s.x; break;
-        case 0x4900: p.y = limits.a.y; break;
-        case 0x5100: p.y = limits.b.y - s.y; break;
-        default: break;
+        case 0x4B00:
+          adjust(-1, 0);
+          break;  // Left
+        case 0x4D00:
+          adjust(1, 0);
+          break;  // Right
+        case 0x4800:
+          adjust(0, -1);
+          break;  // Up
+        case 0x5000:
+          adjust(0, 1);
+          break;  // Down
+        case 0x7300:
+          adjust(-8, 0);
+          break;  // Ctrl+Left
+        case 0x7400:
+          adjust(8, 0);
+          break;  // Ctrl+Right
+        case 0x4700:
+          p.x = limits.a.x;
+          break;
+        case 0x4F00:
+          p.x = limits.b.x - s.x;
+          break;
+        case 0x4900:
+          p.y = limits.a.y;
+          break;
+        case 0x5100:
+          p.y = limits.b.y - s.y;
+          break;
+        default:
+          break;
       }
       uint16_t code = event.KeyDown.KeyCode;
       if (code == 0x1C0D) break;  // Enter keeps the new place
@@ -489,7 +525,9 @@ TView* TView::PrevView() const {
   return i > 0 ? Owner->Subviews()[i - 1] : nullptr;
 }
 
-void TView::MakeFirst() { PutInFrontOf(Owner ? Owner->First() : nullptr); }
+void TView::MakeFirst() {
+  PutInFrontOf(Owner ? Owner->First() : nullptr);
+}
 
 void TView::PutInFrontOf(TView* target) {
   if (!Owner || target == this) return;
@@ -509,7 +547,9 @@ void TView::PutInFrontOf(TView* target) {
 
 // ---- data ----
 
-uint32_t TView::DataSize() { return 0; }
+uint32_t TView::DataSize() {
+  return 0;
+}
 void TView::GetData(void*) {}
 void TView::SetData(const void*) {}
 
@@ -527,8 +567,12 @@ void TView::DisableCommands(const TCommandSet& commands) {
   if (!(before == CurCommandSet)) CommandSetChanged = true;
 }
 
-void TView::EnableCommand(uint16_t command) { EnableCommands(TCommandSet{command}); }
-void TView::DisableCommand(uint16_t command) { DisableCommands(TCommandSet{command}); }
+void TView::EnableCommand(uint16_t command) {
+  EnableCommands(TCommandSet{command});
+}
+void TView::DisableCommand(uint16_t command) {
+  DisableCommands(TCommandSet{command});
+}
 
 void TView::SetCommands(const TCommandSet& commands) {
   if (!(CurCommandSet == commands)) CommandSetChanged = true;

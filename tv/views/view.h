@@ -27,7 +27,7 @@ class TView : public TStreamable {
   TGroup* Owner = nullptr;  // the group this view is inserted in
   TPoint Origin;            // top left corner, relative to the owner
   TPoint Size;
-  TPoint Cursor;            // cursor position inside the view
+  TPoint Cursor;  // cursor position inside the view
   uint8_t GrowMode = 0;
   uint8_t DragMode = dmLimitLoY;
   uint16_t HelpCtx = hcNoContext;

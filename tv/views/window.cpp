@@ -48,13 +48,18 @@ void TWindow::Store(TStream& s) const {
   s.WriteStr(Title);
 }
 
-TFrame* TWindow::InitFrame(const TRect& bounds) { return new TFrame(bounds); }
+TFrame* TWindow::InitFrame(const TRect& bounds) {
+  return new TFrame(bounds);
+}
 
 std::string_view TWindow::GetPalette() const {
   switch (Palette) {
-    case wpCyanWindow: return {kCyanWindow, 8};
-    case wpGrayWindow: return {kGrayWindow, 8};
-    default: return {kBlueWindow, 8};
+    case wpCyanWindow:
+      return {kCyanWindow, 8};
+    case wpGrayWindow:
+      return {kGrayWindow, 8};
+    default:
+      return {kBlueWindow, 8};
   }
 }
 

@@ -13,8 +13,8 @@ class TWindow : public TGroup {
   explicit TWindow(TStream& s);
 
   uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
-  TRect ZoomRect;          // bounds before zooming
-  int16_t Number = 0;      // 1..9 shown in the frame and selected by Alt+digit, 0 for none
+  TRect ZoomRect;      // bounds before zooming
+  int16_t Number = 0;  // 1..9 shown in the frame and selected by Alt+digit, 0 for none
   int16_t Palette = wpBlueWindow;
   TFrame* Frame = nullptr;
   std::string Title;
