@@ -62,7 +62,8 @@ TNavFileDialog::TNavFileDialog(std::string_view mask, std::string_view title,
   Insert(bar);
   FileList = new TNavFileList(TRect(2, 6, 57, 18), bar);
   Insert(FileList);
-  Insert(new TNavLabel(TRect(2, 5, 8, 6), "~D~ateien", FileList));
+  // As wide as its text, like the name field's label (six columns would cut "Dateien").
+  Insert(new TNavLabel(TRect(2, 5, 3 + CStrLen("~D~ateien"), 6), "~D~ateien", FileList));
 
   struct ButtonSpec {
     uint16_t option;

@@ -93,6 +93,7 @@ TEST_F(NavFileDialogTest, OptionOneGivesOkAsDefaultAndAbbruch) {
   EXPECT_NE(h_.Row(kY + 3).find("OK"), std::string::npos) << h_.Row(kY + 3);
   EXPECT_NE(h_.Row(kY + 6).find("Abbruch"), std::string::npos) << h_.Row(kY + 6);
   EXPECT_NE(h_.Row(kY).find("Makro laden"), std::string::npos);
+  EXPECT_NE(h_.Row(kY + 5).find(" Dateien "), std::string::npos) << h_.Row(kY + 5);
   h_.Keys({kbEsc});
   EXPECT_TRUE(Ended());
   EXPECT_EQ(result_, cmCancel);
