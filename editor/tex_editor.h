@@ -12,4 +12,8 @@ class TTeXEditor : public TFileEditor {
 
   static constexpr uint16_t kStreamType = 6072;
   uint16_t StreamType() const override { return kStreamType; }
+
+  // The framework's search loop, plus efFromStart: the search begins at the start of the text,
+  // and the cursor goes back where it was when nothing is found.
+  void DoSearchReplace() override;
 };
