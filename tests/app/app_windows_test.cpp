@@ -310,3 +310,37 @@ TEST(AppWindows, ADesktopWithATextLargerThanMemoryGivesTheMessageAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alt+X with two modified texts: "Nein" for the first, "Abbruch" for the second. The program
+// goes on, and the first text keeps its changes as unsaved, so closing it asks again instead of
+// dropping them silently.
+TEST(AppWindows, ACancelledQuitKeepsTheTextsAnsweredNoModified) {
+  TZoltApp z;
+  z.Start();
+  TTeXEditWindow* a = Open(z, "a.tex");
+  z.H().Type("A");
+  TTeXEditWindow* b = Open(z, "b.tex");
+  z.H().Type("B");
+  z.H().Keys({kbAltX});
+  EXPECT_NE(z.H().Text().find("b.tex wurde"), std::string::npos) << z.H().Text();
+  z.H().Key(0, U'n');
+  EXPECT_NE(z.H().Text().find("a.tex wurde"), std::string::npos) << z.H().Text();
+  z.H().Keys({kbEsc});
+  ASSERT_FALSE(z.H().Finished());
+  EXPECT_TRUE(a->Editor->Modified);
+  EXPECT_TRUE(b->Editor->Modified);
+
+  // Closing b asks once; Nein closes it without writing the file.
+  z.H().Keys({kbAltF3});
+  EXPECT_NE(z.H().Text().find("b.tex wurde"), std::string::npos) << z.H().Text();
+  z.H().Key(0, U'n');
+  EXPECT_EQ(VisibleWindows(), std::vector<TTeXEditWindow*>{a});
+  EXPECT_FALSE(std::filesystem::exists(z.WorkDir() / "b.tex"));
+  z.H().Keys({kbAltX});
+  z.H().Key(0, U'n');
+  EXPECT_TRUE(z.H().Finished());
+}
+
+}  // namespace

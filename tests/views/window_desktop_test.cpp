@@ -217,3 +217,19 @@ TEST_F(DesktopTest, ExecViewRestoresTheCurrentViewAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that does not grow with the desktop (a dialog, an accessory) keeps its size when
+// the terminal becomes smaller for a while: once the terminal is large again, the window is
+// whole again instead of staying cut to the small size.
+TEST_F(DesktopTest, AFixedWindowKeepsItsSizeThroughATemporarilySmallTerminal) {
+  auto* fixed = new TWindow(TRect(10, 3, 70, 20), "Fest", 0);
+  fixed->GrowMode = 0;
+  h_.Post([fixed] { TProgram::Desktop->Insert(fixed); });
+  h_.Resize(40, 12);
+  h_.Resize(80, 25);
+  EXPECT_EQ(fixed->GetBounds(), TRect(10, 3, 70, 20));
+}
+
+}  // namespace

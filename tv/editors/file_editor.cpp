@@ -145,6 +145,12 @@ void TFileEditor::HandleEvent(TEvent& event) {
   } else if (event.What == evBroadcast && event.Message.Command == cmSaveAll) {
     // Every modified text saves; the broadcast goes on to the others.
     if (Modified && !IsClipboard()) Save();
+  } else if (event.What == evBroadcast && event.Message.Command == cmCloseRefused) {
+    if (DroppedChanges) {
+      DroppedChanges = false;
+      Modified = true;
+      Update(ufUpdate);
+    }
   }
 }
 
@@ -157,7 +163,10 @@ bool TFileEditor::Valid(uint16_t command) {
     case cmYes:
       return Save();
     case cmNo:
+      // The changes count as given up only while the closing goes on; cmCloseRefused brings
+      // them back.
       Modified = false;
+      DroppedChanges = true;
       return true;
     default:
       return false;

@@ -24,6 +24,9 @@ class TFileEditor : public TEditor {
   explicit TFileEditor(TStream& s);
 
   std::string FileName;  // absolute path, empty for an unnamed text
+  // The user chose not to save the changes in a closing that may still be refused by another
+  // view (see cmCloseRefused).
+  bool DroppedChanges = false;
 
   // Reads FileName into the editor; false (after the read-error dialog) when it cannot.
   bool LoadFile();

@@ -330,7 +330,11 @@ bool TGroup::Valid(uint16_t command) {
   }
   std::vector<TView*> copy = subviews_;
   for (TView* p : copy) {
-    if (IndexOf(p) >= 0 && !p->Valid(command)) return false;
+    if (IndexOf(p) >= 0 && !p->Valid(command)) {
+      if (command == cmQuit || command == cmClose)
+        Message(this, evBroadcast, cmCloseRefused, nullptr);
+      return false;
+    }
   }
   return true;
 }

@@ -279,6 +279,9 @@ void TView::SizeLimits(TPoint& min, TPoint& max) {
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
   bounds = GetBounds();
+  // A view that does not follow its owner's size keeps its own: cutting it to a smaller owner
+  // would lose its layout for good, since nothing grows it back.
+  if ((GrowMode & gfGrowAll) == 0) return;
   TPoint s = Owner ? Owner->Size : TPoint{};
   auto grow = [&](int& i) {
     if (GrowMode & gfGrowRel) {

@@ -35,6 +35,9 @@ inline constexpr uint16_t cmNew = 30, cmOpen = 31, cmSave = 32, cmSaveAs = 33, c
 inline constexpr uint16_t cmReceivedFocus = 50, cmReleasedFocus = 51, cmCommandSetChanged = 52,
                           cmScrollBarChanged = 53, cmScrollBarClicked = 54, cmSelectWindowNum = 55,
                           cmListItemSelected = 56, cmRecordHistory = 60;
+// Sent by a group to its views when one of them refused to close (cmQuit, cmClose): views
+// that had already agreed take back what they gave up for it.
+inline constexpr uint16_t cmCloseRefused = 57;
 
 // Help contexts.
 inline constexpr uint16_t hcNoContext = 0, hcDragging = 1;
