@@ -1,39 +1,14 @@
 #include "editor/tex_editor.h"
 
 #include "editor/find_dialogs.h"
-#include "tv/editors/editor_dialog.h"
 
+// The framework's loop, started at the beginning of the text when "Vom Anfang an" is set; when
+// nothing is found the cursor goes back where it was.
 void TTeXEditor::DoSearchReplace() {
-  bool found = false;
   const size_t start = CurPtr;
-  if (EditorFlags & efFromStart) SetCurPtr(0, 0);
-  uint16_t answer;
-  do {
-    answer = cmCancel;
-    if (!Search(FindStr, EditorFlags)) {
-      if ((EditorFlags & (efReplaceAll | efDoReplace)) != (efReplaceAll | efDoReplace)) {
-        DoUpdate();
-        EditorDialog(edSearchFailed, nullptr);
-      }
-    } else {
-      found = true;
-      if (EditorFlags & efDoReplace) {
-        answer = cmYes;
-        if (EditorFlags & efPromptOnReplace) {
-          DoUpdate();  // show the selected match before asking
-          TPoint where = MakeGlobal({CurPos.x - Delta.x, CurPos.y - Delta.y});
-          answer = EditorDialog(edReplacePrompt, &where);
-        }
-        if (answer == cmYes) {
-          Lock();
-          InsertText(ReplaceStr, false);
-          TrackCursor(false);
-          Unlock();
-        }
-      }
-    }
-  } while (answer != cmCancel && (EditorFlags & efReplaceAll));
-  if (!found && (EditorFlags & efFromStart)) {
+  const bool fromStart = (EditorFlags & efFromStart) != 0;
+  if (fromStart) SetCurPtr(0, 0);
+  if (!SearchReplaceLoop() && fromStart) {
     SetCurPtr(start, 0);
     TrackCursor(!CursorVisible());
   }

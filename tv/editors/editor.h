@@ -132,6 +132,9 @@ class TEditor : public TView {
   bool Search(std::string_view findStr, uint16_t opts);
   // The search and replace loop run by Find, Replace and Search Again.
   virtual void DoSearchReplace();
+  // The framework's loop of DoSearchReplace: search, ask, replace, again while replacing all.
+  // Returns whether any match was found.
+  bool SearchReplaceLoop();
 
   // ---- view ----
   void TrackCursor(bool center);

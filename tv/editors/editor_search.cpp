@@ -41,6 +41,11 @@ bool TEditor::Search(std::string_view findStr, uint16_t opts) {
 }
 
 void TEditor::DoSearchReplace() {
+  SearchReplaceLoop();
+}
+
+bool TEditor::SearchReplaceLoop() {
+  bool found = false;
   uint16_t answer;
   do {
     answer = cmCancel;
@@ -49,19 +54,23 @@ void TEditor::DoSearchReplace() {
         DoUpdate();
         EditorDialog(edSearchFailed, nullptr);
       }
-    } else if (EditorFlags & efDoReplace) {
-      answer = cmYes;
-      if (EditorFlags & efPromptOnReplace) {
-        DoUpdate();  // show the selected match before asking
-        TPoint where = MakeGlobal({CurPos.x - Delta.x, CurPos.y - Delta.y});
-        answer = EditorDialog(edReplacePrompt, &where);
-      }
-      if (answer == cmYes) {
-        Lock();
-        InsertText(ReplaceStr, false);
-        TrackCursor(false);
-        Unlock();
+    } else {
+      found = true;
+      if (EditorFlags & efDoReplace) {
+        answer = cmYes;
+        if (EditorFlags & efPromptOnReplace) {
+          DoUpdate();  // show the selected match before asking
+          TPoint where = MakeGlobal({CurPos.x - Delta.x, CurPos.y - Delta.y});
+          answer = EditorDialog(edReplacePrompt, &where);
+        }
+        if (answer == cmYes) {
+          Lock();
+          InsertText(ReplaceStr, false);
+          TrackCursor(false);
+          Unlock();
+        }
       }
     }
   } while (answer != cmCancel && (EditorFlags & efReplaceAll));
+  return found;
 }
