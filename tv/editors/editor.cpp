@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/editors/indicator.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
 #include "tv/views/group.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 constexpr char kEditorPalette[] = "\x06\x07";
