@@ -8,6 +8,7 @@
 
 #include "app/tex_app.h"
 #include "base/commands.h"
+#include "base/help_contexts.h"
 #include "desktop/banner_box.h"
 #include "desktop/desktop_file.h"
 #include "desktop/info_box.h"
@@ -29,9 +30,6 @@
 #include "ui/show_message.h"
 
 namespace {
-
-// Help contexts of the accessories' windows.
-constexpr uint16_t hcPuzzle = 2, hcCalculator = 3, hcCalendar = 4, hcAsciiTable = 5;
 
 // The main TeX file's dialog.
 constexpr std::string_view kMainFileTitle = "Haupt-TeX-Datei";
@@ -141,8 +139,7 @@ bool DoClearMainFile(TTexApp&, TEvent&) {
 // command into the exit batch file.
 bool DoRunPending(TTexApp& app, TEvent& event) {
   SaveDesktopFile();
-  event.What = evCommand;
-  event.Message.Command = cmQuit;
+  event.SetCommand(cmQuit);
   app.TMacroApp::HandleEvent(event);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "base/commands.h"
 #include "base/file_names.h"
+#include "base/help_contexts.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
 constexpr size_t kGoToLineLength = 5;
-constexpr uint16_t hcGoToLine = 686;
 
 // Sets SyntheticKeys for a key sequence and restores it afterwards, so that a sequence run
 // from within another leaves the outer one's setting in place.
@@ -137,8 +137,9 @@ void TTeXEditWindow::GoToPosition(TPoint position) {
 
 void TTeXEditWindow::GoToLine() {
   std::string text;
-  InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine}, hcGoToLine);
-  if (DialogResult == cmCancel) return;
+  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine},
+                    hcGoToLine))
+    return;
   const long number = GoToLineNumber(text);
   if (number <= 0) return;
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});

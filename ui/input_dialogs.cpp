@@ -12,8 +12,6 @@
 #include "tv/nav/label.h"
 #include "tv/views/draw_buffer.h"
 
-uint16_t DialogResult = cmCancel;
-
 namespace {
 
 constexpr size_t kMaxVisibleWidth = 40;
@@ -97,7 +95,7 @@ int LabelLength(std::string_view label) {
 }
 
 template <size_t N>
-void InputDialogN(std::string_view title, const std::array<TInputField, N>& fields,
+bool InputDialogN(std::string_view title, const std::array<TInputField, N>& fields,
                   uint16_t helpCtx) {
   static_assert(N == 6 || N == 9);
   int longest = 0;
@@ -111,12 +109,12 @@ void InputDialogN(std::string_view title, const std::array<TInputField, N>& fiel
   layout.LabelRight = l + 2;
   layout.FirstRow = 2;
   layout.Button = N == 6 ? TRect(1, 9, 15, 11) : TRect(1, 12, 15, 14);
-  DialogResult = RunInputDialog(title, fields, helpCtx, layout, w) ? cmOK : cmCancel;
+  return RunInputDialog(title, fields, helpCtx, layout, w);
 }
 
 }  // namespace
 
-void InputDialog1(std::string_view title, const TInputField& field, uint16_t helpCtx) {
+bool InputDialog1(std::string_view title, const TInputField& field, uint16_t helpCtx) {
   const int l = LabelLength(field.Label);
   const std::array<TInputField, 1> fields = {field};
   const size_t w = VisibleWidth(fields);
@@ -127,15 +125,15 @@ void InputDialog1(std::string_view title, const TInputField& field, uint16_t hel
   layout.LabelRight = l + 3;
   layout.FirstRow = 2;
   layout.Button = TRect(1, 4, 15, 6);
-  DialogResult = RunInputDialog(title, fields, helpCtx, layout, w) ? cmOK : cmCancel;
+  return RunInputDialog(title, fields, helpCtx, layout, w);
 }
 
-void InputDialog6(std::string_view title, const std::array<TInputField, 6>& fields,
+bool InputDialog6(std::string_view title, const std::array<TInputField, 6>& fields,
                   uint16_t helpCtx) {
-  InputDialogN(title, fields, helpCtx);
+  return InputDialogN(title, fields, helpCtx);
 }
 
-void InputDialog9(std::string_view title, const std::array<TInputField, 9>& fields,
+bool InputDialog9(std::string_view title, const std::array<TInputField, 9>& fields,
                   uint16_t helpCtx) {
-  InputDialogN(title, fields, helpCtx);
+  return InputDialogN(title, fields, helpCtx);
 }

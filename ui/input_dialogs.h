@@ -9,9 +9,6 @@
 #include <string>
 #include <string_view>
 
-// How the last input dialog ended: cmOK when confirmed, else cmCancel.
-extern uint16_t DialogResult;
-
 // One field: its label, the variable it edits, its maximum length in characters and its help
 // context.
 struct TInputField {
@@ -21,8 +18,9 @@ struct TInputField {
   uint16_t HelpCtx = 0;
 };
 
-void InputDialog1(std::string_view title, const TInputField& field, uint16_t helpCtx);
-void InputDialog6(std::string_view title, const std::array<TInputField, 6>& fields,
+// Each returns true when the dialog was confirmed, false when it was cancelled.
+bool InputDialog1(std::string_view title, const TInputField& field, uint16_t helpCtx);
+bool InputDialog6(std::string_view title, const std::array<TInputField, 6>& fields,
                   uint16_t helpCtx);
-void InputDialog9(std::string_view title, const std::array<TInputField, 9>& fields,
+bool InputDialog9(std::string_view title, const std::array<TInputField, 9>& fields,
                   uint16_t helpCtx);

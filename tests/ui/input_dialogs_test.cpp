@@ -111,8 +111,8 @@ TEST(InputDialogs, NineFieldsOfTheProgramCalls) {
   for (size_t i = 0; i < 9; ++i)
     fields[i] = {labels[i], &values[i], i % 2 == 1 && i < 7 ? 24u : 200u,
                  static_cast<uint16_t>(655 + i)};
-  DialogResult = cmOK;
-  z.H().Post([&] { InputDialog9("TeX-Programaufrufe", fields, 654); });
+  bool confirmed = false;
+  z.H().Post([&] { confirmed = InputDialog9("TeX-Programaufrufe", fields, 654); });
   TDialog* dialog = RunningDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->Size, TPoint(70, 15));  // (1, 1)-(71, 16): L = 22, w = 40
@@ -127,7 +127,7 @@ TEST(InputDialogs, NineFieldsOfTheProgramCalls) {
   z.H().Keys({kbEnter});
   // Enter in a line of a dialog with a default button ends it through OK.
   EXPECT_TRUE(z.H().PostedDone());
-  EXPECT_EQ(DialogResult, cmOK);
+  EXPECT_TRUE(confirmed);
   EXPECT_EQ(values[0], "tex ");
   EXPECT_EQ(values[1], "xetex");
   EXPECT_EQ(values[2], "");
@@ -140,17 +140,18 @@ TEST(InputDialogs, CancelKeepsTheVariables) {
   std::array<TInputField, 6> fields;
   for (auto& f : fields) f = {"Option:", nullptr, 9, 666};
   fields[0].Value = &copies;
-  z.H().Post([&] { InputDialog6("TeX-Druckparameter :", fields, 661); });
+  bool confirmed = true;
+  z.H().Post([&] { confirmed = InputDialog6("TeX-Druckparameter :", fields, 661); });
   ASSERT_NE(RunningDialog(), nullptr);
   EXPECT_EQ(RunningDialog()->Size.y, 12);  // (1, 1)-(…, 13)
   z.H().Keys({kbEnd, kbBack});
   z.H().Keys({kbEsc});
-  EXPECT_EQ(DialogResult, cmCancel);
+  EXPECT_FALSE(confirmed);
   EXPECT_EQ(copies, "/nf");
   // Confirmed, the shortened text replaces the whole old one.
-  z.H().Post([&] { InputDialog6("TeX-Druckparameter :", fields, 661); });
+  z.H().Post([&] { confirmed = InputDialog6("TeX-Druckparameter :", fields, 661); });
   z.H().Keys({kbEnd, kbBack, kbEnter});
-  EXPECT_EQ(DialogResult, cmOK);
+  EXPECT_TRUE(confirmed);
   EXPECT_EQ(copies, "/n");
 }
 

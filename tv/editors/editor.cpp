@@ -274,9 +274,7 @@ void TEditor::ConvertEvent(TEvent& event) {
     return;
   }
   // KeyDown keeps the key, so HandleEvent can tell a Shift+cursor key from a menu command.
-  event.What = evCommand;
-  event.Message.Command = command;
-  event.Message.InfoPtr = nullptr;
+  event.SetCommand(command);
 }
 
 void TEditor::HandleEvent(TEvent& event) {

@@ -189,9 +189,7 @@ void TFileDialog::HandleEvent(TEvent& event) {
         break;
     }
   } else if (event.What == evBroadcast && event.Message.Command == cmFileDoubleClicked) {
-    event.What = evCommand;
-    event.Message.Command = cmOK;
-    event.Message.InfoPtr = nullptr;
+    event.SetCommand(cmOK);
     PutEvent(event);
     ClearEvent(event);
   }

@@ -118,8 +118,7 @@ void TWindow::HandleEvent(TEvent& event) {
             (event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this)) {
           ClearEvent(event);
           if (State & sfModal) {
-            event.What = evCommand;
-            event.Message.Command = cmCancel;
+            event.SetCommand(cmCancel);
             PutEvent(event);
             ClearEvent(event);
           } else {
