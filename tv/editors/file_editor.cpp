@@ -1,8 +1,12 @@
 #include "tv/editors/file_editor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <new>
 
+#include "tv/editors/emergency_save.h"
 #include "tv/editors/text_file.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/host_path.h"
@@ -13,15 +17,32 @@ namespace {
 std::string ExpandEditorFileName(std::string_view name) {
   return name.empty() ? std::string() : ExpandFileName(name);
 }
+
+bool NotOlder(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
+}
+
+// The emergency copy of fileName when it is a regular file and not older than the file (or the
+// file is gone); empty otherwise.
+std::string NewerCopyOf(const std::string& fileName) {
+  const std::string copy = emergency_save::CopyName(fileName);
+  struct stat copyStat, fileStat;
+  if (::stat(copy.c_str(), &copyStat) != 0 || !S_ISREG(copyStat.st_mode)) return {};
+  if (::stat(fileName.c_str(), &fileStat) == 0 && !NotOlder(copyStat.st_mtim, fileStat.st_mtim))
+    return {};
+  return copy;
+}
 }  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
     : TEditor(bounds, hScrollBar, vScrollBar, indicator), FileName(ExpandEditorFileName(fileName)) {
+  emergency_save::Register(this);
   if (!FileName.empty()) IsValid = LoadFile();
 }
 
 TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
+  emergency_save::Register(this);
   uint16_t length = s.ReadU16();
   if (s.Status == stOk && length <= s.Remaining()) {
     FileName.resize(length);
@@ -46,6 +67,10 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
     ScrollTo(deltaX, deltaY);
     TrackCursor(false);
   }
+}
+
+TFileEditor::~TFileEditor() {
+  emergency_save::Unregister(this);
 }
 
 void TFileEditor::Store(TStream& s) const {
@@ -78,14 +103,34 @@ bool TFileEditor::LoadFile() {
   switch (result) {
     case FileResult::Ok:
       SetText(bytes);
-      return true;
+      break;
     case FileResult::NotFound:
       SetText({});
-      return true;
+      break;
     default:
       EditorDialog(edReadError, &FileName);
       return false;
   }
+  RestoredCopy.clear();
+  std::string copy = NewerCopyOf(FileName);
+  if (!copy.empty() && EditorDialog(edRestoreCopy, &copy) == cmYes) {
+    std::string saved;
+    bool read = false;
+    try {
+      read = ReadWholeFile(copy, saved) == FileResult::Ok;
+    } catch (const std::bad_alloc&) {
+      EditorDialog(edOutOfMemory, nullptr);
+      return true;  // the file itself is loaded
+    }
+    if (!read) {
+      EditorDialog(edReadError, &copy);
+      return true;
+    }
+    SetText(saved);
+    Modified = true;
+    RestoredCopy = copy;
+  }
+  return true;
 }
 
 bool TFileEditor::SaveFile() {
@@ -100,6 +145,10 @@ bool TFileEditor::SaveFile() {
     return false;
   }
   Modified = false;
+  if (!RestoredCopy.empty()) {
+    ::unlink(RestoredCopy.c_str());
+    RestoredCopy.clear();
+  }
   Update(ufUpdate);
   return true;
 }

@@ -22,13 +22,19 @@ class TFileEditor : public TEditor {
   // Stream constructor: reads the file name, selection, cursor and scroll position, loads the
   // file again and restores the place.
   explicit TFileEditor(TStream& s);
+  ~TFileEditor() override;
 
   std::string FileName;  // absolute path, empty for an unnamed text
   // The user chose not to save the changes in a closing that may still be refused by another
   // view (see cmCloseRefused).
   bool DroppedChanges = false;
+  // The emergency copy (emergency_save.h) the text was taken from when the user chose it at
+  // loading; removed after the next successful save, empty otherwise.
+  std::string RestoredCopy;
 
-  // Reads FileName into the editor; false (after the read-error dialog) when it cannot.
+  // Reads FileName into the editor; false (after the read-error dialog) when it cannot. When an
+  // emergency copy "<FileName>.save" at least as new as the file lies beside it, the user is
+  // asked (edRestoreCopy) whether to take the copy instead; the text is then modified.
   bool LoadFile();
   // Save As for an unnamed text, else SaveFile.
   bool Save();

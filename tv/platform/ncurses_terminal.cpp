@@ -31,8 +31,9 @@
 
 namespace {
 
-constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
+// Mouse reporting (button events, SGR form) and bracketed paste, switched on and off together.
+constexpr char kInputModesOn[] = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr char kInputModesOff[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l";
 
 TNcursesTerminal::TImpl* g_instance = nullptr;
 
@@ -124,9 +125,10 @@ struct TNcursesTerminal::TImpl {
     std::fflush(out);
     WriteAll(outFd, bytes);
   }
-  void MouseOn() const { Write(kMouseOn); }
-  // The bytes that give the screen back: mouse off, attributes reset, normal cursor.
-  std::string Leave() { return kMouseOff + std::string(output->Leave()); }
+  void InputModesOn() const { Write(kInputModesOn); }
+  // The bytes that give the screen back: mouse and paste modes off, attributes reset, normal
+  // cursor.
+  std::string Leave() { return kInputModesOff + std::string(output->Leave()); }
   void TakeNewSize();
   void Arm();
   void Restore();
@@ -143,7 +145,7 @@ void TNcursesTerminal::TImpl::TakeNewSize() {
 }
 
 void TNcursesTerminal::TImpl::Arm() {
-  std::string bytes = kMouseOff;
+  std::string bytes = kInputModesOff;
   bytes += TerminfoString("sgr0");
   bytes += TerminfoString("cnorm");
   bytes += TerminfoString("rmcup");
@@ -226,7 +228,7 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
   wnoutrefresh(stdscr);
   doupdate();
   m.Write(m.output->Cursor());
-  m.MouseOn();
+  m.InputModesOn();
   m.Arm();
 }
 
@@ -355,6 +357,6 @@ void TNcursesTerminal::Resume() {
   wnoutrefresh(stdscr);
   doupdate();
   m.Write(m.output->Repaint());
-  m.MouseOn();
+  m.InputModesOn();
   m.Arm();
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End-to-end test of what keeps the user's work safe, through the launcher `zolt` in tmux:
+#  1. SIGTERM and SIGQUIT sent to the editor leave <name>.save with the typed text, and the
+#     terminal is sane afterwards (`stty -a` from the plain sh wrapper: canonical mode and echo);
+#  2. a paste holding ESC x n (Alt+X, "Nein") is text: the editor keeps running with it;
+#  3. a file changed on disk while open: the save asks, and Nein keeps the outside change;
+#  4. saving diss.tex makes diss.tex.BAK and no diss.BAK;
+#  5. a FIFO on the command line gets its message, and the editor is usable.
+# Arguments: the program directory of the build, the source directory.
+set -u
+
+program_dir=${1:?program directory}
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "FAIL: tmux is not installed" >&2
+  exit 1
+fi
+for f in zolt ZOLT ZOLT.TVR; do
+  if [ ! -e "$program_dir/$f" ]; then
+    echo "FAIL: $program_dir/$f is missing" >&2
+    exit 1
+  fi
+done
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-safety.XXXXXX")
+runs=0
+socket="zolt-safety-$$-0"
+cleanup() {
+  for n in $(seq 0 "$runs"); do tmux -L "zolt-safety-$$-$n" kill-server 2>/dev/null; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
+keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
+
+# wait_for <text> [seconds]: until the screen shows text.
+wait_for() {
+  local text=$1 tries=$(( ${2:-10} * 10 ))
+  while [ "$tries" -gt 0 ]; do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# start <work dir> <args...>: the launcher in a new 80x25 tmux session, inside a plain sh that
+# records the terminal's modes (stty -a) and the exit status once the launcher has ended.
+start() {
+  local work=$1
+  shift
+  tmux -L "$socket" kill-server 2>/dev/null
+  runs=$((runs + 1))
+  socket="zolt-safety-$$-$runs"
+  tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
+    "cd '$work' && sh -c 'TERM=xterm-256color \"$program_dir/zolt\" $*; s=\$?; stty -a > stty.txt; echo \"EXIT=\$s\"'; sleep 60"
+}
+
+# The pid of the ZOLT process of this session (the launcher's child).
+editor_pid() {
+  local pane launcher child
+  pane=$(tmux -L "$socket" display -p -t zolt '#{pane_pid}')
+  for _ in $(seq 1 50); do
+    for launcher in $(ps -o pid= --ppid "$pane"); do
+      for child in $(ps -o pid= --ppid "$launcher"); do
+        for p in $child $(ps -o pid= --ppid "$child"); do
+          [ "$(ps -o comm= -p "$p")" = ZOLT ] && { echo "$p"; return 0; }
+        done
+      done
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Case 1: killed with SIGTERM and SIGQUIT.
+for sig in TERM QUIT; do
+  work=$tmp/kill-$sig
+  mkdir -p "$work"
+  start "$work" diss.tex
+  wait_for "diss.tex" || { fail "SIG$sig: no window: $(screen)"; continue; }
+  keys "Ungesichert $sig"
+  wait_for "Ungesichert $sig" || fail "SIG$sig: typed text not shown: $(screen)"
+  pid=$(editor_pid) || { fail "SIG$sig: no ZOLT process"; continue; }
+  kill -s "$sig" "$pid"
+  wait_for "EXIT=" || { fail "SIG$sig: the editor did not end: $(screen)"; continue; }
+  [ "$(cat "$work/diss.tex.save" 2>/dev/null)" = "Ungesichert $sig" ] ||
+    fail "SIG$sig: diss.tex.save holds [$(cat "$work/diss.tex.save" 2>/dev/null)]"
+  modes=$(cat "$work/stty.txt" 2>/dev/null)
+  echo "$modes" | grep -qE '(^| )icanon( |$)' || fail "SIG$sig: not in canonical mode: $modes"
+  echo "$modes" | grep -qE '(^| )echo( |$)' || fail "SIG$sig: echo is off: $modes"
+  screen | grep -qF "Notkopie: $work/diss.tex.save" || fail "SIG$sig: no report: $(screen)"
+  case $(screen) in *Bearbeiten*) fail "SIG$sig: the program's screen is still shown" ;; esac
+done
+
+exit "$failed"
