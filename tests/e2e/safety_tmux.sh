@@ -99,4 +99,27 @@ for sig in TERM QUIT; do
   case $(screen) in *Bearbeiten*) fail "SIG$sig: the program's screen is still shown" ;; esac
 done
 
+# Case 2: a paste of WICHTIG ESC x n into a modified text.
+work=$tmp/paste
+mkdir -p "$work"
+start "$work" diss.tex
+if wait_for "diss.tex"; then
+  keys "Anfang "
+  wait_for "Anfang" || fail "paste: typed text not shown: $(screen)"
+  tmux -L "$socket" set-buffer -- "$(printf 'WICHTIG\033xn')"
+  tmux -L "$socket" paste-buffer -p -t zolt
+  wait_for "WICHTIG" || fail "paste: pasted text not shown: $(screen)"
+  sleep 0.5
+  screen | grep -qF "EXIT=" && fail "paste: the editor ended: $(screen)"
+  screen | grep -qF "Speichern?" && fail "paste: the paste asked to save: $(screen)"
+  keys F2
+  sleep 0.3
+  [ "$(cat "$work/diss.tex" 2>/dev/null)" = "$(printf 'Anfang WICHTIG\033xn')" ] ||
+    fail "paste: diss.tex holds [$(cat "$work/diss.tex" 2>/dev/null)]"
+  keys M-x
+  wait_for "EXIT=0" || fail "paste: the editor did not end: $(screen)"
+else
+  fail "paste: no window: $(screen)"
+fi
+
 exit "$failed"
