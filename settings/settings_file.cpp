@@ -10,6 +10,7 @@
 #include "base/console_message.h"
 #include "base/own_file_name.h"
 #include "settings/settings.h"
+#include "tv/platform/regular_file.h"
 
 std::function<void()> KeyboardRateHook = [] {};
 
@@ -44,8 +45,9 @@ bool WriteFully(int fd, const unsigned char* data, size_t size) {
 
 // One load attempt: the first name, else the second; reads one record into Settings.
 void LoadFrom(const std::string& first, const std::string& second) {
-  int fd = open(first.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && second != first) fd = open(second.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file: a FIFO in its place must not hang the start.
+  int fd = OpenRegularFile(first, O_RDONLY);
+  if (fd < 0 && second != first) fd = OpenRegularFile(second, O_RDONLY);
   if (fd < 0) {
     WriteConsoleMessage(std::string(kLoadError) + "\r\n");
     return;

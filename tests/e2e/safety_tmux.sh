@@ -122,4 +122,21 @@ else
   fail "paste: no window: $(screen)"
 fi
 
+# Case 5: a FIFO on the command line.
+work=$tmp/fifo
+mkdir -p "$work"
+mkfifo "$work/pipe.tex"
+start "$work" pipe.tex
+if wait_for "keine gewöhnliche" 5; then
+  keys Enter
+  sleep 0.3
+  keys M-d
+  wait_for "Desktop s" || fail "fifo: the menu does not open afterwards: $(screen)"
+  keys Escape
+  keys M-x
+  wait_for "EXIT=0" || fail "fifo: the editor did not end: $(screen)"
+else
+  fail "fifo: no message (or the start hangs): $(screen)"
+fi
+
 exit "$failed"

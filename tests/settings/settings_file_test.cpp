@@ -95,6 +95,19 @@ TEST_F(SettingsFile, ShortFileReportsWithoutLineEndAndAppliesDefaultsAgain) {
   EXPECT_EQ(keyboardApplied_, 0);
 }
 
+// A named pipe would block the start in open(): it counts as a file that cannot be opened.
+TEST_F(SettingsFile, AFifoInPlaceOfTheFileIsNotOpened) {
+  WriteFile(progDir_ / "ZOLT.INI", RecordWith("from-prog", false));
+  ASSERT_EQ(mkfifo((workDir_ / "ZOLT.INI").c_str(), 0666), 0);
+  Load();
+  EXPECT_EQ(Settings.MainTexFile, "from-prog");  // read again by the second attempt
+  EXPECT_EQ(Messages(), "");
+  std::filesystem::remove(progDir_ / "ZOLT.INI");
+  ASSERT_EQ(mkfifo((progDir_ / "ZOLT.INI").c_str(), 0666), 0);
+  Load();
+  EXPECT_EQ(Messages(), kLoadMessage + "\r\n" + kLoadMessage + "\r\n");
+}
+
 TEST_F(SettingsFile, BytesBehindTheRecordAreIgnored) {
   WriteFile(workDir_ / "ZOLT.INI", RecordWith("long", false) + std::string(500, '\x7F'));
   Load();

@@ -107,6 +107,9 @@ bool TFileEditor::LoadFile() {
     case FileResult::NotFound:
       SetText({});
       break;
+    case FileResult::NotRegular:
+      EditorDialog(edNotRegularFile, &FileName);
+      return false;
     default:
       EditorDialog(edReadError, &FileName);
       return false;

@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "tv/platform/regular_file.h"
+
 namespace {
 
 // Closes a descriptor when it goes out of scope.
@@ -94,10 +96,13 @@ mode_t CurrentUmask() {
 
 FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) return errno == ENOENT ? FileResult::NotFound : FileResult::ReadError;
+  FileDescriptor fd(OpenRegularFile(path, O_RDONLY));
+  if (fd.Get() < 0) {
+    if (errno == kNotRegularFileError) return FileResult::NotRegular;
+    return errno == ENOENT ? FileResult::NotFound : FileResult::ReadError;
+  }
   struct stat st;
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileResult::ReadError;
+  if (::fstat(fd.Get(), &st) != 0) return FileResult::ReadError;
   if (static_cast<uintmax_t>(st.st_size) > TextFileMemoryLimit) throw std::bad_alloc();
   bytes.reserve(static_cast<size_t>(st.st_size));
   std::vector<char> buf(256 * 1024);

@@ -12,7 +12,8 @@
 enum class FileResult {
   Ok,
   NotFound,     // reading: no such file (a new text)
-  ReadError,    // reading failed, or the name is no regular file
+  ReadError,    // reading failed
+  NotRegular,   // the name is a directory, FIFO, device or socket: never opened
   CreateError,  // saving: the new file could not be made, or the file may not be written
   WriteError,   // saving: writing, flushing or renaming failed
 };

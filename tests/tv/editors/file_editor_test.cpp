@@ -88,11 +88,32 @@ TEST_F(EditorTest, MissingFileIsANewTextUnderItsName) {
 
 TEST_F(EditorTest, UnreadableFileMakesTheEditorInvalid) {
   std::filesystem::create_directory(File("dir.tex"));
-  Open("dir.tex");
-  EXPECT_FALSE(ed_->Valid(cmValid));
-  ASSERT_EQ(DialogScript::Calls.size(), 1u);
-  EXPECT_EQ(DialogScript::Calls[0].Code, edReadError);
-  EXPECT_EQ(DialogScript::Calls[0].FileName, File("dir.tex"));
+  ASSERT_EQ(::mkfifo(File("pipe.tex").c_str(), 0666), 0);
+  WriteFileBytes(File("secret.tex"), "x");
+  ::chmod(File("secret.tex").c_str(), 0);
+  ::chmod(h_.Dir().c_str(), 0777);
+  struct Case {
+    const char* name;
+    int code;
+  };
+  // A FIFO is refused without opening it for good: no writer would ever come.
+  const Case cases[] = {
+      {"dir.tex", edNotRegularFile}, {"pipe.tex", edNotRegularFile}, {"secret.tex", edReadError}};
+  Open("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogScript::Reset();
+    std::unique_ptr<TFileEditor> ed;
+    {
+      Unprivileged user;
+      ed = std::make_unique<TFileEditor>(TRect(0, 0, 10, 3), nullptr, nullptr, nullptr,
+                                         File(c.name));
+    }
+    EXPECT_FALSE(ed->Valid(cmValid));
+    ASSERT_EQ(DialogScript::Calls.size(), 1u);
+    EXPECT_EQ(DialogScript::Calls[0].Code, c.code);
+    EXPECT_EQ(DialogScript::Calls[0].FileName, File(c.name));
+  }
 }
 
 TEST_F(EditorTest, FailedSaveIsReportedAndKeepsFileAndText) {

@@ -26,13 +26,20 @@ TEST(TextFile, ReadWholeFileResults) {
   std::string bytes = "x";
   EXPECT_EQ(ReadWholeFile(dir / "missing.tex", bytes), FileResult::NotFound);
   EXPECT_TRUE(bytes.empty());
-  EXPECT_EQ(ReadWholeFile(dir.Path(), bytes), FileResult::ReadError);
+  EXPECT_EQ(ReadWholeFile(dir.Path(), bytes), FileResult::NotRegular);
+  // A FIFO without a writer would block open() and read(): it is refused at once.
+  ASSERT_EQ(::mkfifo((dir / "pipe.tex").c_str(), 0666), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "pipe.tex", bytes), FileResult::NotRegular);
+  EXPECT_EQ(ReadWholeFile("/dev/null", bytes), FileResult::NotRegular);
   const std::string content("a\0b\r\n\x81\xFF", 7);
   WriteFileBytes(dir / "t.tex", content);
   ::chmod((dir / "t.tex").c_str(), 0444);
+  WriteFileBytes(dir / "secret.tex", content);
+  ::chmod((dir / "secret.tex").c_str(), 0);
   Unprivileged user;
   EXPECT_EQ(ReadWholeFile(dir / "t.tex", bytes), FileResult::Ok);
   EXPECT_EQ(bytes, content);
+  EXPECT_EQ(ReadWholeFile(dir / "secret.tex", bytes), FileResult::ReadError);
 }
 
 TEST(TextFile, ATextBeyondTheMemoryLimitThrowsBadAlloc) {
