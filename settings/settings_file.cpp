@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "base/console_message.h"
 #include "base/own_file_name.h"
 #include "settings/settings.h"
@@ -30,17 +31,6 @@ ssize_t ReadFully(int fd, unsigned char* buffer, size_t size) {
     done += static_cast<size_t>(got);
   }
   return static_cast<ssize_t>(done);
-}
-
-bool WriteFully(int fd, const unsigned char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t put = write(fd, data, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
 }
 
 // One load attempt: the first name, else the second; reads one record into Settings.
@@ -73,14 +63,9 @@ void LoadSettings() {
 
 bool SaveSettings() {
   const std::string name = Settings.UseProgramDir ? OwnFileName(".INI") : kCurrentDirSettingsFile;
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    WriteConsoleMessage(kSaveError);
-    return false;
-  }
-  bool ok = WriteFully(fd, reinterpret_cast<const unsigned char*>(&Settings), kSettingsSize);
-  // A failed close can mean the data never reached the disk: report it like a failed write.
-  if (close(fd) != 0) ok = false;
-  if (!ok) WriteConsoleMessage(kSaveError);
-  return ok;
+  // Written whole or not at all: a full disk leaves the old file, not an empty one.
+  const std::string_view record(reinterpret_cast<const char*>(&Settings), kSettingsSize);
+  if (WriteFileAtomically(name, record) == WriteOutcome::Written) return true;
+  WriteConsoleMessage(kSaveError);
+  return false;
 }

@@ -17,9 +17,11 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tv/help/help_file.h"
 #include "tv/help/help_source.h"
+#include "tv/platform/safe_file_write.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -41,12 +43,9 @@ int main(int argc, char** argv) {
   for (const std::string& error : result.Errors) std::cerr << error << '\n';
   if (!result.Ok()) return 1;
 
-  const std::string temp = outputName + ".new";
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  out.write(result.Bytes.data(), static_cast<std::streamsize>(result.Bytes.size()));
-  out.close();
-  if (!out || std::rename(temp.c_str(), outputName.c_str()) != 0) {
-    std::remove(temp.c_str());
+  // Whole or not at all: a failed write leaves an older help file intact.
+  const std::string_view pieces[] = {result.Bytes};
+  if (SafeWriteFile(outputName, pieces) != TSafeWriteResult::Ok) {
     std::cerr << outputName << ": cannot write the help file\n";
     return 1;
   }

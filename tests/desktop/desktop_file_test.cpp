@@ -408,11 +408,16 @@ TEST_F(DesktopFile, FifosInPlaceOfTheFileOrAWindowsFileAreRefused) {
   EXPECT_EQ(editorTitles(), (std::vector<std::string>{a}));
 }
 
-// A disk that fills up while the desktop is written (a file size limit stands for it).
-TEST_F(DesktopFile, AWriteErrorGivesMessage13AndDeletesTheFile) {
+// A disk that fills up while the desktop is written (a file size limit stands for it): message
+// 13, and the desktop file of the last good save is still there byte for byte.
+TEST_F(DesktopFile, AWriteErrorGivesMessage13AndKeepsTheOldFile) {
   TZoltApp z;
   z.Start();
   Open(z, "a.tex");
+  z.Command(cmSaveDesktop);
+  const std::string good = TZoltApp::ReadFile(DesktopPath(z));
+  ASSERT_FALSE(good.empty());
+  Open(z, "b.tex");
   struct rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   struct rlimit small = old;
@@ -424,7 +429,7 @@ TEST_F(DesktopFile, AWriteErrorGivesMessage13AndDeletesTheFile) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(ShowsMessage(z, msgDesktopWrite)) << z.H().Text();
   z.H().Keys({kbEnter});
-  EXPECT_FALSE(fs::exists(DesktopPath(z)));
+  EXPECT_EQ(TZoltApp::ReadFile(DesktopPath(z)), good);
 }
 
 TEST_F(DesktopFile, AFileThatCannotBeCreatedGivesNoMessage) {

@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <random>
@@ -124,6 +127,29 @@ TEST_F(SettingsFile, SaveFailureIsReportedWithoutLineEnd) {
   SetProgramFile((root_ / "missing" / "ZOLT").string());
   EXPECT_FALSE(SaveSettings());
   EXPECT_EQ(Messages(), kSaveMessage + kSaveMessage);
+}
+
+// The record is written whole or not at all: on a full disk (a file size limit stands for it)
+// the old file stays as it was instead of being left empty.
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
+  const std::string old = RecordWith("old", false);
+  WriteFile(workDir_ / "ZOLT.INI", old);
+  Load();
+  Settings.MainTexFile = "new";
+  struct rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct rlimit small = limit;
+  small.rlim_cur = 100;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = SaveSettings();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(Messages().ends_with(kSaveMessage)) << Messages();
+  EXPECT_EQ(ReadFile(workDir_ / "ZOLT.INI"), old);
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadFile(workDir_ / "ZOLT.INI").substr(1, 3), "new");
 }
 
 TEST_F(SettingsFile, OtherProgramNameUsesItsOwnIni) {

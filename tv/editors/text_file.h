@@ -1,7 +1,7 @@
-// Reading a text file whole and saving one safely: the new text goes into a new file beside the
-// old one, is flushed to the disk and then renamed over the old file, so a failed save never
-// destroys what is on disk. The old file's permissions are kept, and the .BAK copy is made by
-// linking (or copying) the old file before the rename.
+// Reading a text file whole and saving one safely (tv/platform/safe_file_write.h): a failed save
+// never destroys what is on disk, and the file keeps its identity (owner, group, mode, hard
+// links, a symbolic link and its target). The backup of a file is its full name + ".BAK", so
+// diss.tex, diss.sty and diss.bib each have their own.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +26,13 @@ inline size_t TextFileMemoryLimit = std::numeric_limits<size_t>::max();
 // std::bad_alloc when the text does not fit into memory (or TextFileMemoryLimit).
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
+inline constexpr std::string_view kBackupSuffix = ".BAK";
+
 // Writes front + back (the two runs of a gap buffer) as the new content of path. With
 // keep_backup an existing file is kept under BackupName(path) first. A symbolic link is
-// followed: its target is replaced and the link stays.
+// followed: its target is replaced (made, when the link dangles) and the link stays.
 FileResult SaveFileAtomically(const std::string& path, std::string_view front,
                               std::string_view back, bool keep_backup);
 
-// The name of the backup copy: the name with its extension (the part from the last point of the
-// last path component) replaced by ".BAK".
+// The name of the backup copy: the name the save really writes (a link's target) + ".BAK".
 std::string BackupName(const std::string& path);

@@ -63,16 +63,16 @@ TEST_F(EditorTest, SaveKeepsABackupAndThePermissions) {
   Type("new ");
   Save(h_, ed_);
   EXPECT_EQ(ReadFileBytes(name), "new old\n");
-  EXPECT_EQ(ReadFileBytes(File("diss.BAK")), "old\n");
+  EXPECT_EQ(ReadFileBytes(File("diss.tex.BAK")), "old\n");
   struct stat st;
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
   // Without efBackupFiles no copy is made.
-  std::filesystem::remove(File("diss.BAK"));
+  std::filesystem::remove(File("diss.tex.BAK"));
   EditorFlags &= ~efBackupFiles;
   Type("x");
   Save(h_, ed_);
-  EXPECT_FALSE(std::filesystem::exists(File("diss.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(File("diss.tex.BAK")));
 }
 
 TEST_F(EditorTest, MissingFileIsANewTextUnderItsName) {
@@ -116,24 +116,23 @@ TEST_F(EditorTest, UnreadableFileMakesTheEditorInvalid) {
   }
 }
 
+// A new text in a directory that takes no new file cannot be created.
 TEST_F(EditorTest, FailedSaveIsReportedAndKeepsFileAndText) {
   std::filesystem::create_directory(File("ro"));
   const std::string name = File("ro/a.tex");
-  WriteFileBytes(name, "on disk\n");
   ::chmod(File("ro").c_str(), 0555);
   ::chmod(h_.Dir().c_str(), 0777);
   Open(name);
-  Type("edited ");
+  Type("edited");
   {
     Unprivileged user;
     Save(h_, ed_);
   }
   EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edCreateError}));
   EXPECT_EQ(DialogScript::Calls[0].FileName, name);
-  EXPECT_EQ(ReadFileBytes(name), "on disk\n");
-  EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "edited on disk\n");
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "edited");
   EXPECT_TRUE(ed_->Modified);
-  EXPECT_FALSE(std::filesystem::exists(File("ro/a.BAK")));
   ::chmod(File("ro").c_str(), 0755);
 }
 
@@ -161,7 +160,7 @@ TEST_F(EditorTest, FullDiskIsAWriteErrorAndKeepsFileAndText) {
   EXPECT_EQ(ReadFileBytes(name), "on disk\n");
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), big + "on disk\n");
   EXPECT_TRUE(ed_->Modified);
-  EXPECT_FALSE(std::filesystem::exists(File("full.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(File("full.tex.BAK")));
   for (const auto& entry : std::filesystem::directory_iterator(h_.Dir())) {
     EXPECT_EQ(entry.path().filename().string().rfind(".zolt-save", 0), std::string::npos)
         << "a half-written file was left: " << entry.path();
