@@ -122,6 +122,27 @@ else
   fail "paste: no window: $(screen)"
 fi
 
+# Case 4: the backup of diss.tex is diss.tex.BAK; a user's own diss.BAK is left alone.
+work=$tmp/backup
+mkdir -p "$work"
+printf 'alt\n' > "$work/diss.tex"
+printf 'meins\n' > "$work/diss.BAK"
+start "$work" diss.tex
+if wait_for "alt"; then
+  keys "neu "
+  wait_for "neu alt" || fail "backup: typed text not shown: $(screen)"
+  keys F2
+  sleep 0.3
+  keys M-x
+  wait_for "EXIT=0" || fail "backup: the editor did not end: $(screen)"
+  [ "$(cat "$work/diss.tex")" = "neu alt" ] || fail "backup: diss.tex holds [$(cat "$work/diss.tex")]"
+  [ "$(cat "$work/diss.tex.BAK" 2>/dev/null)" = "alt" ] ||
+    fail "backup: diss.tex.BAK holds [$(cat "$work/diss.tex.BAK" 2>/dev/null)]"
+  [ "$(cat "$work/diss.BAK")" = "meins" ] || fail "backup: diss.BAK was changed"
+else
+  fail "backup: no window: $(screen)"
+fi
+
 # Case 5: a FIFO on the command line.
 work=$tmp/fifo
 mkdir -p "$work"

@@ -159,7 +159,14 @@ bool TFileEditor::SaveFile() {
 bool TFileEditor::SaveAs() {
   std::string name = FileName;
   if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
-  FileName = ExpandEditorFileName(name);
+  std::string chosen = ExpandEditorFileName(name);
+  // Another file of that name is replaced only when the user says so.
+  struct stat st;
+  if (chosen != FileName && ::lstat(chosen.c_str(), &st) == 0 &&
+      EditorDialog(edReplaceFile, &chosen) != cmYes) {
+    return false;
+  }
+  FileName = std::move(chosen);
   Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
   bool saved = SaveFile();
   if (IsClipboard()) FileName.clear();

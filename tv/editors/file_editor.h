@@ -38,7 +38,9 @@ class TFileEditor : public TEditor {
   bool LoadFile();
   // Save As for an unnamed text, else SaveFile.
   bool Save();
-  // Asks for a name (edSaveAs), takes it, tells the owner (cmUpdateTitle) and saves.
+  // Asks for a name (edSaveAs); a name of another file that exists is taken only when the user
+  // agrees to replace it (edReplaceFile). Takes the name, tells the owner (cmUpdateTitle) and
+  // saves.
   bool SaveAs();
   // Writes the text to FileName; false after the create- or write-error dialog.
   bool SaveFile();

@@ -207,6 +207,37 @@ TEST_F(EditorTest, SaveAsNamesTheTextAndTellsTheWindow) {
   EXPECT_EQ(win_->TitleUpdates, 1);
 }
 
+TEST_F(EditorTest, SaveAsOntoAnExistingFileAsksFirst) {
+  WriteFileBytes(File("other.tex"), "someone else's text");
+  Open("", "mine");
+  struct Case {
+    uint16_t answer;
+    const char* onDisk;
+    bool named;
+  };
+  for (const Case& c : {Case{cmNo, "someone else's text", false}, Case{cmYes, "mine", true}}) {
+    SCOPED_TRACE(c.answer);
+    DialogScript::Reset();
+    DialogScript::Answers.push_back([](int, void* info) -> uint16_t {
+      *static_cast<std::string*>(info) = "other.tex";
+      return cmOK;
+    });
+    DialogScript::Answer(c.answer);
+    h_.Post([this] { ed_->SaveAs(); });
+    EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edSaveAs, edReplaceFile}));
+    EXPECT_EQ(DialogScript::Calls[1].FileName, File("other.tex"));
+    EXPECT_EQ(ReadFileBytes(File("other.tex")), c.onDisk);
+    EXPECT_EQ(ed_->FileName == File("other.tex"), c.named);
+  }
+  // Its own name again is no other file: no question.
+  DialogScript::Reset();
+  DialogScript::Answer(cmOK);
+  Type("!");
+  h_.Post([this] { ed_->SaveAs(); });
+  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edSaveAs}));
+  EXPECT_EQ(ReadFileBytes(File("other.tex")), "!mine");
+}
+
 TEST_F(EditorTest, ValidAsksBeforeAModifiedTextIsGivenUp) {
   const std::string name = File("q.tex");
   WriteFileBytes(name, "q");
