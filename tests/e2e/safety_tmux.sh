@@ -111,7 +111,7 @@ if wait_for "diss.tex"; then
   wait_for "WICHTIG" || fail "paste: pasted text not shown: $(screen)"
   sleep 0.5
   screen | grep -qF "EXIT=" && fail "paste: the editor ended: $(screen)"
-  screen | grep -qF "Speichern?" && fail "paste: the paste asked to save: $(screen)"
+  screen | grep -qF "speichern?" && fail "paste: the paste asked to save: $(screen)"
   keys F2
   sleep 0.3
   [ "$(cat "$work/diss.tex" 2>/dev/null)" = "$(printf 'Anfang WICHTIG\033xn')" ] ||
@@ -120,6 +120,34 @@ if wait_for "diss.tex"; then
   wait_for "EXIT=0" || fail "paste: the editor did not end: $(screen)"
 else
   fail "paste: no window: $(screen)"
+fi
+
+# Case 3: a file changed on disk while open; the save asks, Nein keeps the outside change.
+work=$tmp/outside
+mkdir -p "$work"
+printf 'alt\n' > "$work/diss.tex"
+start "$work" diss.tex
+if wait_for "alt"; then
+  keys "mein "
+  wait_for "mein alt" || fail "outside: typed text not shown: $(screen)"
+  printf 'von aussen geändert\n' > "$work/diss.tex"
+  keys F2
+  if wait_for "außerhalb des Editors" 5; then
+    keys n
+    sleep 0.3
+    [ "$(cat "$work/diss.tex")" = "von aussen geändert" ] ||
+      fail "outside: Nein did not keep the change: [$(cat "$work/diss.tex")]"
+    screen | grep -qF "mein alt" || fail "outside: the text in the editor is gone: $(screen)"
+  else
+    fail "outside: the save did not ask: $(screen)"
+  fi
+  keys M-x
+  wait_for "speichern?" 5 && keys n
+  wait_for "EXIT=0" || fail "outside: the editor did not end: $(screen)"
+  [ "$(cat "$work/diss.tex")" = "von aussen geändert" ] ||
+    fail "outside: the change was overwritten at the end: [$(cat "$work/diss.tex")]"
+else
+  fail "outside: no window: $(screen)"
 fi
 
 # Case 4: the backup of diss.tex is diss.tex.BAK; a user's own diss.BAK is left alone.

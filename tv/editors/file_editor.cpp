@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -114,6 +115,7 @@ bool TFileEditor::LoadFile() {
       EditorDialog(edReadError, &FileName);
       return false;
   }
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
   RestoredCopy.clear();
   std::string copy = NewerCopyOf(FileName);
   if (!copy.empty() && EditorDialog(edRestoreCopy, &copy) == cmYes) {
@@ -137,6 +139,14 @@ bool TFileEditor::LoadFile() {
 }
 
 bool TFileEditor::SaveFile() {
+  // Another program's change is not overwritten unasked (a file that went away is simply made
+  // again).
+  const TDiskStamp now = DiskStampOf(FileName);
+  if (DiskStamp.known && now.exists && !(now == DiskStamp)) {
+    askedStamp_ = now;  // asked about here: the focus coming back asks no more
+    askBeforeInput_ = false;
+    if (EditorDialog(edChangedOnDisk, &FileName) != cmYes) return false;
+  }
   const bool backup = (EditorFlags & efBackupFiles) != 0;
   FileResult result = SaveFileAtomically(FileName, Buffer.FrontPart(), Buffer.BackPart(), backup);
   if (result == FileResult::CreateError) {
@@ -148,6 +158,8 @@ bool TFileEditor::SaveFile() {
     return false;
   }
   Modified = false;
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
+  askBeforeInput_ = false;
   if (!RestoredCopy.empty()) {
     ::unlink(RestoredCopy.c_str());
     RestoredCopy.clear();
@@ -166,6 +178,7 @@ bool TFileEditor::SaveAs() {
       EditorDialog(edReplaceFile, &chosen) != cmYes) {
     return false;
   }
+  if (chosen != FileName) DiskStamp = askedStamp_ = TDiskStamp{};  // another file now
   FileName = std::move(chosen);
   Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
   bool saved = SaveFile();
@@ -178,8 +191,47 @@ bool TFileEditor::Save() {
 }
 
 void TFileEditor::SetState(uint16_t state, bool enable) {
+  const bool hadFocus = (State & sfFocused) != 0;
   TEditor::SetState(state, enable);
   if ((state & sfActive) && !enable) DisableCommands({cmSave, cmSaveAs});
+  if ((state & sfFocused) && enable && !hadFocus) CheckOutsideChange();
+}
+
+void TFileEditor::CheckOutsideChange() {
+  if (FileName.empty() || !DiskStamp.known || IsClipboard()) return;
+  const TDiskStamp now = DiskStampOf(FileName);
+  // Unchanged, already asked about, or gone (a save makes it again).
+  if (!now.exists || now == DiskStamp || now == askedStamp_) return;
+  if (!Modified) {
+    ReadAgain();
+    return;
+  }
+  // Not here: a message box must not run while the focus is moving.
+  askedStamp_ = now;
+  askBeforeInput_ = true;
+}
+
+bool TFileEditor::ReadAgain() {
+  std::string bytes;
+  FileResult result;
+  try {
+    result = ReadWholeFile(FileName, bytes);
+  } catch (const std::bad_alloc&) {
+    EditorDialog(edOutOfMemory, nullptr);
+    return false;
+  }
+  if (result != FileResult::Ok) {
+    EditorDialog(result == FileResult::NotRegular ? edNotRegularFile : edReadError, &FileName);
+    return false;
+  }
+  const size_t cursor = CurPtr;
+  const TPoint delta = Delta;
+  SetText(bytes);
+  PlaceCursor(std::min(cursor, BufLen()));
+  ScrollTo(delta.x, delta.y);
+  TrackCursor(false);
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
+  return true;
 }
 
 void TFileEditor::UpdateCommands() {
@@ -188,6 +240,10 @@ void TFileEditor::UpdateCommands() {
 }
 
 void TFileEditor::HandleEvent(TEvent& event) {
+  if (askBeforeInput_ && (event.What & (evKeyDown | evMouseDown | evCommand))) {
+    askBeforeInput_ = false;
+    if (EditorDialog(edReloadChanged, &FileName) == cmYes) ReadAgain();
+  }
   TEditor::HandleEvent(event);
   if (event.What == evCommand) {
     switch (event.Message.Command) {

@@ -71,6 +71,26 @@ FileResult SaveFileAtomically(const std::string& path, std::string_view front,
   return FileResult::WriteError;
 }
 
+bool TDiskStamp::operator==(const TDiskStamp& other) const {
+  if (known != other.known || exists != other.exists) return false;
+  if (!exists) return true;
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+TDiskStamp DiskStampOf(const std::string& path) {
+  TDiskStamp stamp;
+  stamp.known = true;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = st.st_mtim;
+  return stamp;
+}
+
 std::string BackupName(const std::string& path) {
   return LinkTarget(path) + std::string(kBackupSuffix);
 }

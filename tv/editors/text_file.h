@@ -4,6 +4,9 @@
 // diss.tex, diss.sty and diss.bib each have their own.
 #pragma once
 
+#include <sys/types.h>
+#include <time.h>
+
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -27,6 +30,21 @@ inline size_t TextFileMemoryLimit = std::numeric_limits<size_t>::max();
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 inline constexpr std::string_view kBackupSuffix = ".BAK";
+
+// What a file on disk looked like at one moment, to tell whether another program changed it
+// since: whether it existed, and then its device, inode, size and modification time.
+struct TDiskStamp {
+  bool known = false;   // taken at all (an unnamed text has none)
+  bool exists = false;  // the file was there
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  bool operator==(const TDiskStamp& other) const;
+};
+
+// The stamp of the file at path (links followed) now.
+TDiskStamp DiskStampOf(const std::string& path);
 
 // Writes front + back (the two runs of a gap buffer) as the new content of path. With
 // keep_backup an existing file is kept under BackupName(path) first. A symbolic link is
