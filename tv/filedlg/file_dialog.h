@@ -80,6 +80,10 @@ class TFileDialog : public TNavDialog {
   // Focuses the first selectable control and, unless options has fdNoLoadDir, reads the
   // directory.
   void FinishInit(uint16_t options);
+  // The column of buttons, 12 wide from column left, from row 3 down, one every three rows:
+  // those of options (Öffnen, OK, Ersetzen, Löschen; the first is the default), then
+  // Abbruch, then Hilfe when options has fdHelpButton.
+  void InsertButtonColumn(int left, uint16_t options);
   // Lists Directory with WildCard.
   void ReadDirectory();
 
