@@ -4,7 +4,6 @@
 #include "tv/filedlg/file_dialog_ids.h"
 #include "tv/filedlg/file_input_line.h"
 #include "tv/filedlg/register_file_dialogs.h"
-#include "tv/nav/button.h"
 #include "tv/nav/history.h"
 #include "tv/nav/label.h"
 #include "tv/nav/scroll_bar.h"
