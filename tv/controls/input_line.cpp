@@ -209,7 +209,8 @@ void TInputLine::HandleEvent(TEvent& event) {
   bool pad = key == kbLeft || key == kbRight || key == kbHome || key == kbEnd;
   bool extend = pad && (ShiftState() & kb::Shift) != 0;
   int anchor = 0;
-  if (extend) anchor = CurPos == SelEnd ? SelStart : SelEnd;
+  // An empty selection (also the 0/0 that a paste or deletion leaves) starts at the cursor.
+  if (extend) anchor = SelStart >= SelEnd ? CurPos : (CurPos == SelEnd ? SelStart : SelEnd);
   switch (key) {
     case kbLeft:
       CurPos = static_cast<int>(PrevCharPos(Data, cur));
