@@ -299,13 +299,13 @@ bool TInputLine::Valid(uint16_t command) {
 }
 
 uint32_t TInputLine::DataSize() {
-  return static_cast<uint32_t>(MaxLen) + 1;
+  return static_cast<uint32_t>(std::min(MaxLen, kMaxRecordLength)) + 1;
 }
 
 void TInputLine::GetData(void* rec) {
   auto* bytes = static_cast<uint8_t*>(rec);
   std::memset(bytes, 0, DataSize());
-  size_t n = std::min(Data.size(), static_cast<size_t>(MaxLen));
+  size_t n = std::min(Data.size(), static_cast<size_t>(std::min(MaxLen, kMaxRecordLength)));
   bytes[0] = static_cast<uint8_t>(n);
   if (n > 0) std::memcpy(bytes + 1, Data.data(), n);
 }
