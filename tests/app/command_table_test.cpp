@@ -233,7 +233,7 @@ TEST(CommandTable, InformationBoxText) {
             "frei verwendbar und weiterzugeben.\n\x03\n\x03" +
                 rule +
                 "\n\x03"
-                "640 KByte für Texte verfügbar,\n\x03max. 64 KByte pro Text");
+                "640 KByte für Texte verfügbar,\n\x03keine Grenze je Text");
 
   TZoltApp z;
   z.Start();
@@ -243,7 +243,7 @@ TEST(CommandTable, InformationBoxText) {
   EXPECT_NE(screen.find(" Information "), std::string::npos) << screen;
   EXPECT_NE(screen.find("TeX-Zolt V1.6a"), std::string::npos);
   EXPECT_NE(screen.find("123456 KByte für Texte verfügbar,"), std::string::npos);
-  EXPECT_NE(screen.find("max. 64 KByte pro Text"), std::string::npos);
+  EXPECT_NE(screen.find("keine Grenze je Text"), std::string::npos);
   EXPECT_NE(screen.find(rule), std::string::npos);
   EXPECT_NE(screen.find("OK"), std::string::npos);
   // 40 x 15, centred on the 80 x 23 desktop; the text one cell inside and three rows above the
@@ -260,7 +260,7 @@ TEST(CommandTable, InformationBoxText) {
   EXPECT_EQ(ColumnOf(z.H().Row(7), "TeX-Zolt V1.6a"), 21 + (38 - 14) / 2);
   EXPECT_EQ(ColumnOf(z.H().Row(12), rule), 22);
   EXPECT_EQ(ColumnOf(z.H().Row(13), "123456 KByte"), 21 + (38 - 33) / 2);
-  EXPECT_EQ(ColumnOf(z.H().Row(14), "max. 64"), 21 + (38 - 22) / 2);
+  EXPECT_EQ(ColumnOf(z.H().Row(14), "keine Grenze"), 21 + (38 - 20) / 2);
   EXPECT_EQ(ColumnOf(z.H().Row(17), "OK"), 39);
   z.H().Keys({kbEnter});
   EXPECT_EQ(z.H().Text().find("123456 KByte"), std::string::npos);
