@@ -115,6 +115,55 @@ new_case 1 644 0 "read line; echo \"got:\$line\" >> '$log'\r\necho after >> '$lo
 run_launcher "$prog/zolt"
 expect_log "ZOLT " "got:hello" "after" "ZOLT "
 
+# TeX writes unwrapped log lines: the launcher sets TeX's line lengths unless the user has.
+case_name="TeX line lengths"
+new_case 1 644 0 "echo \"\$max_print_line \$error_line \$half_error_line\" >> '$log'\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "10000 254 238" "ZOLT "
+new_case 1 644 0 "echo \"\$max_print_line \$error_line \$half_error_line\" >> '$log'\r\n"
+(cd "$work" && max_print_line=500 error_line=100 $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+expect_log "ZOLT " "500 100 238" "ZOLT "
+
+# The program directory is searched last, so a helper shipped there runs by its bare name and a
+# program of the user's PATH of the same name wins.
+case_name="program directory on PATH"
+printf '#!/bin/sh\necho "helper $1" >> "%s"\n' "$log" > "$prog/zolt-probe"
+chmod 755 "$prog/zolt-probe"
+new_case 1 644 0 "zolt-probe diss\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "helper diss" "ZOLT "
+printf '#!/bin/sh\necho "own $1" >> "%s"\n' "$log" > "$tmp/bin/zolt-probe"
+chmod 755 "$tmp/bin/zolt-probe"
+new_case 1 644 0 "zolt-probe diss\r\n"
+(cd "$work" && PATH="$tmp/bin:$PATH" $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+expect_log "ZOLT " "own diss" "ZOLT "
+rm -f "$prog/zolt-probe" "$tmp/bin/zolt-probe"
+
+# A line that fails is reported with its status, the lines after it are skipped, and the
+# editor comes back; without a terminal on standard input nothing waits.
+case_name="failing line"
+new_case 1 644 0 "echo first >> '$log'; exit 3\r\necho must-not-run >> '$log'\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "first" "ZOLT "
+[ "$rc" -eq 0 ] || fail "$case_name: exit status $rc"
+case $err in
+  *"Fehlerstatus 3"*) ;;
+  *) fail "$case_name: no German status line, stderr [$err]" ;;
+esac
+case $err in
+  *"Eingabetaste"*) fail "$case_name: waited without a terminal, stderr [$err]" ;;
+esac
+
+# A program that does not exist: the shell's message, the status line, the editor again.
+case_name="missing program"
+new_case 1 644 0 "zolt-no-such-program diss\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "ZOLT "
+case $err in
+  *zolt-no-such-program*"Fehlerstatus 127"*) ;;
+  *) fail "$case_name: stderr [$err]" ;;
+esac
+
 # A batch file that others may write is not run.
 case_name="group-writable"
 new_case 1 664 0 "echo must-not-run >> '$log'\r\n"
