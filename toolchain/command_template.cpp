@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/file_names.h"
+#include "base/file_names.h"
 #include "toolchain/shell_word.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include "toolchain/program_run.h"
 
-#include "app/commands.h"
-#include "app/resource_dialogs.h"
-#include "app/settings.h"
+#include "base/commands.h"
+#include "settings/settings.h"
 #include "toolchain/command_template.h"
-#include "tv/views/program.h"
+#include "toolchain/pending_command.h"
+#include "tv/app/program.h"
 #include "tv/views/view.h"
 #include "tv/views/view_constants.h"
+#include "ui/resource_dialogs.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
-#include "app/tool_titles.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "toolchain/tool_titles.h"
 
 namespace {
 
