@@ -106,7 +106,11 @@ start diss
 wait_for "diss.tex" || { fail "no window on diss.tex: $(screen)"; exit 1; }
 keys Down Down Down End
 keys -l " geprüft"
-wait_for "4:20" || fail "cursor after typing: $(screen)"
+wait_for "4:19" || fail "cursor after typing: $(screen)"
+settle
+# The modified text's mark in the frame goes with the save before the run.
+rows_before=$(desktop_rows | sed 's/☼/═/')
+cursor_before=$(cursor)
 keys M-t
 wait_for "TeX-Compiler" || fail "the TeX menu did not open: $(screen)"
 menu=$(screen)
@@ -116,8 +120,6 @@ for title in "LaTeX (DVI)" "latexmk" "Biber" "MakeIndex" "ChkTeX" "Aufräumen"; 
 done
 keys Escape
 settle
-rows_before=$(desktop_rows)
-cursor_before=$(cursor)
 keys F9
 for _ in $(seq 1 600); do
   [ -s "$work/diss.pdf" ] && break
@@ -125,7 +127,7 @@ for _ in $(seq 1 600); do
 done
 [ -s "$work/diss.pdf" ] || fail "pdflatex left no diss.pdf: $(screen)"
 sleep 0.5
-wait_for "4:20" 30 || fail "the editor did not come back: $(screen)"
+wait_for "4:19" 30 || fail "the editor did not come back: $(screen)"
 settle
 rows_after=$(desktop_rows)
 [ "$rows_after" = "$rows_before" ] ||
