@@ -30,6 +30,10 @@ state='$state'
 n=\$(( \$(cat "\$state/count") + 1 ))
 echo "\$n" > "\$state/count"
 echo "ZOLT \$*" >> "\$state/log"
+if [ -e "\$state/move_to" ]; then
+  echo "started in \$(pwd)" >> "\$state/log"
+  cd "\$(cat "\$state/move_to")"
+fi
 if [ "\$n" -le "\$(cat "\$state/batch_runs")" ]; then
   rm -f Zolt-tmp.bat
   cat "\$state/command" > Zolt-tmp.bat
@@ -41,6 +45,7 @@ if [ "\$n" -le "\$(cat "\$state/batch_runs")" ]; then
 else
   rm -f Zolt-tmp.bat
 fi
+[ -z "\${ZOLT_EXIT_DIR_FILE:-}" ] || printf '%s' "\$(pwd)" > "\$ZOLT_EXIT_DIR_FILE"
 exit "\$(cat "\$state/status")"
 FAKE
 chmod 755 "$prog/ZOLT"
@@ -163,6 +168,21 @@ case $err in
   *zolt-no-such-program*"Fehlerstatus 127"*) ;;
   *) fail "$case_name: stderr [$err]" ;;
 esac
+
+# The editor changed its directory: the launcher follows it, runs the file there and starts
+# the editor there again.
+case_name="editor changed its directory"
+new_case 1 644 0 "pwd >> '$log'\r\n"
+mkdir -p "$tmp/elsewhere"
+elsewhere=$(cd "$tmp/elsewhere" && pwd)
+echo "$elsewhere" > "$state/move_to"
+mkdir -p "$tmp/launcher-tmp"
+(cd "$work" && TMPDIR="$tmp/launcher-tmp" $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+rc=$?
+rm -f "$state/move_to"
+expect_log "ZOLT " "started in $(cd "$work" && pwd)" "$elsewhere" "ZOLT " "started in $elsewhere"
+[ "$rc" -eq 0 ] || fail "$case_name: exit status $rc"
+[ -z "$(ls -A "$tmp/launcher-tmp")" ] || fail "$case_name: the launcher's file is left behind"
 
 # A batch file that others may write is not run.
 case_name="group-writable"
