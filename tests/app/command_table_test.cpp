@@ -3,6 +3,7 @@
 // the accessories and the clipboard window.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -130,7 +131,26 @@ TEST(CommandTable, SaveAllAsAPlainCommandIsConsumedAndOthersAreLeft) {
   EXPECT_TRUE(Consumed(z, cmSaveAll));
   EXPECT_TRUE(Consumed(z, cmProgramCalls));  // no behaviour yet, but the application's
   EXPECT_FALSE(Consumed(z, 9999));
-  EXPECT_FALSE(fs::exists(z.WorkDir() / "a.tex"));  // nothing to save in an unchanged text
+  EXPECT_TRUE(fs::exists(z.WorkDir() / "a.tex"));  // every text saves, an unchanged one too
+}
+
+TEST(CommandTable, SaveAllRewritesUnchangedTextsAndAsksOnceForAnUntitledOnesName) {
+  TZoltApp z;
+  z.Start();
+  const fs::path old = z.WorkDir() / "alt.tex";
+  TZoltApp::WriteFile(old, "alt\n");
+  const auto yesterday = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(old, yesterday);
+  Open(z, "alt.tex");
+  z.Command(cmNew);
+  z.Command(cmSaveAll);
+  // The untitled text asks for its name; cancelled, nothing asks again.
+  ASSERT_NE(dynamic_cast<TNavFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(dynamic_cast<TNavFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  EXPECT_GT(fs::last_write_time(old), yesterday);
+  EXPECT_EQ(TZoltApp::ReadFile(old), "alt\n");
+  EXPECT_FALSE(ClipWindow->Editor->Modified);
 }
 
 TEST(CommandTable, RecentFilesKeepTheirOrderAndPadding) {
