@@ -1,5 +1,7 @@
 #include "app/tex_app.h"
 
+#include <algorithm>
+
 #include "app/command_table.h"
 #include "app/register_program.h"
 #include "base/command_rows.h"
@@ -167,6 +169,19 @@ void TTexApp::RestoreMenuTexts() {
   for (int i = 0; i < 3; ++i)
     if (menuTexts_.Compilers[i]) menuTexts_.Compilers[i]->Name = SavedCompilerNames[i];
   menuTexts_ = TMenuSettingTexts{};
+}
+
+void TTexApp::ScreenResized() {
+  TMacroApp::ScreenResized();
+  const int w = Size.x, h = Size.y;
+  if (ClockView) {
+    TRect r(std::max(0, w - 9), 0, w, std::min(1, h));
+    ClockView->Locate(r);
+  }
+  if (HeapView) {
+    TRect r(std::max(0, w - 10), std::max(0, h - 1), std::max(0, w - 1), h);
+    HeapView->Locate(r);
+  }
 }
 
 void TTexApp::PlaceGadgets() {

@@ -10,8 +10,14 @@ command -v tmux >/dev/null 2>&1 || { echo "FAIL: tmux is not installed" >&2; exi
 [ -x "$program_dir/ZOLT" ] || { echo "FAIL: $program_dir/ZOLT is missing" >&2; exit 1; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-term.XXXXXX")
-socket="zolt-term-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+# Each run gets a tmux server of its own, so that a new one never meets the old one ending.
+runs=0
+socket="zolt-term-$$-0"
+cleanup() {
+  for n in $(seq 0 "$runs"); do tmux -L "zolt-term-$$-$n" kill-server 2>/dev/null; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
@@ -27,6 +33,8 @@ wait_for() {
 # run <TERM>: the program in a new tmux session with that terminal type.
 run() {
   tmux -L "$socket" kill-server 2>/dev/null
+  runs=$((runs + 1))
+  socket="zolt-term-$$-$runs"
   tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
     "cd '$tmp' && TERM=$1 '$program_dir/ZOLT'; echo \"EXIT=\$?\"; sleep 60"
 }
