@@ -21,15 +21,21 @@
 #include <unordered_map>
 #include <vector>
 
-class TextBuffer;
+#include "tv/editors/text_buffer.h"
 
-class DefinedNames {
+// As the observer of a text it follows every edit by itself.
+class DefinedNames : public TextObserver {
  public:
   // Scans the whole text anew (after it was loaded or replaced).
   void Rebuild(const TextBuffer& text);
   // After an edit of text: at pos, removed bytes were replaced by inserted bytes. Only the
   // lines the edit touched are scanned again.
   void Update(const TextBuffer& text, size_t pos, size_t removed, size_t inserted);
+  void TextChanged(const TextBuffer& text, size_t pos, size_t removed, size_t inserted) override {
+    Update(text, pos, removed, inserted);
+  }
+  void TextReplaced(const TextBuffer& text) override { Rebuild(text); }
+
   // The text defines name (a command word as the check extracts it).
   bool Contains(std::string_view name) const;
 
