@@ -98,11 +98,13 @@ void ChooseColors() {
 void EditDictionary() {
   if (!CommandDictionary || !CommandDictionary->ExportText()) return;
   std::string name = CommandDictionary->TextFileName();
-  auto* shown = dynamic_cast<TTeXEditWindow*>(
-      static_cast<TView*>(Message(TProgram::Desktop, evBroadcast, cmFindFileWindow, &name)));
-  if (shown) {
+  auto shownWindow = [&name] {
+    return dynamic_cast<TTeXEditWindow*>(
+        static_cast<TView*>(Message(TProgram::Desktop, evBroadcast, cmFindFileWindow, &name)));
+  };
+  if (TTeXEditWindow* shown = shownWindow()) {
     shown->Close();
-    if (shown->Owner) {
+    if ((shown = shownWindow())) {
       shown->Select();
       return;
     }

@@ -14,6 +14,7 @@ enum class Defines {
   Environment,     // {name}: begin{name and end{name
   Counter,         // {name}: thename
   Conditional,     // \ifname: ifname, nametrue, namefalse
+  LoopVariables,   // \name or \name/\other...: each name
 };
 
 struct Definer {
@@ -40,6 +41,18 @@ constexpr std::array kDefiners = {
     Definer{"edef", Defines::Command},
     Definer{"xdef", Defines::Command},
     Definer{"let", Defines::Command},
+    Definer{"NewCommandCopy", Defines::Command},
+    Definer{"DeclareSIUnit", Defines::Command},
+    Definer{"pgfmathsetmacro", Defines::Command},
+    Definer{"pgfmathtruncatemacro", Defines::Command},
+    Definer{"pgfmathsetlengthmacro", Defines::Command},
+    Definer{"newcount", Defines::Command},
+    Definer{"newdimen", Defines::Command},
+    Definer{"newskip", Defines::Command},
+    Definer{"newtoks", Defines::Command},
+    Definer{"newbox", Defines::Command},
+    Definer{"chardef", Defines::Command},
+    Definer{"mathchardef", Defines::Command},
     Definer{"newenvironment", Defines::Environment},
     Definer{"renewenvironment", Defines::Environment},
     Definer{"NewDocumentEnvironment", Defines::Environment},
@@ -48,8 +61,11 @@ constexpr std::array kDefiners = {
     Definer{"DeclareDocumentEnvironment", Defines::Environment},
     Definer{"newtheorem", Defines::Environment},
     Definer{"newlist", Defines::Environment},
+    Definer{"lstnewenvironment", Defines::Environment},
+    Definer{"newfloat", Defines::Environment},
     Definer{"newcounter", Defines::Counter},
     Definer{"newif", Defines::Conditional},
+    Definer{"foreach", Defines::LoopVariables},
 };
 
 constexpr bool IsLetter(char c) {
@@ -113,6 +129,18 @@ std::vector<std::string> DefinedBy(const Definer& definer, LineReader& in) {
       if (definer.Kind == Defines::Conditional && name.size() > 2 && name.starts_with("if"))
         return {name, name.substr(2) + "true", name.substr(2) + "false"};
       return {name};
+    }
+    case Defines::LoopVariables: {
+      std::vector<std::string> names;
+      do {
+        in.SkipBlanks();
+        if (!in.Take('\\')) break;
+        std::string name = in.Run(IsLetter);
+        if (name.empty()) break;
+        names.push_back(std::move(name));
+        in.SkipBlanks();
+      } while (in.Take('/'));
+      return names;
     }
     case Defines::Environment:
     case Defines::Counter: {

@@ -5,13 +5,16 @@
 //   \newcommand, \renewcommand, \providecommand, \DeclareRobustCommand, \DeclareMathOperator,
 //   \NewDocumentCommand, \RenewDocumentCommand, \ProvideDocumentCommand,
 //   \DeclareDocumentCommand, \DeclarePairedDelimiter, \DeclarePairedDelimiterX, \newlength,
-//   \newsavebox, \def, \gdef, \edef, \xdef, \let — each optionally starred, then the name as
-//   \name or {\name}: the name is known (for the document commands and paired delimiters
-//   also name*, their starred form);
+//   \newsavebox, \def, \gdef, \edef, \xdef, \let, \NewCommandCopy, \DeclareSIUnit,
+//   \pgfmathsetmacro, \pgfmathtruncatemacro, \pgfmathsetlengthmacro, \newcount, \newdimen,
+//   \newskip, \newtoks, \newbox, \chardef, \mathchardef — each optionally starred, then the
+//   name as \name or {\name}: the name is known (for the document commands and paired
+//   delimiters also name*, their starred form);
 //   \newenvironment, \renewenvironment, \NewDocumentEnvironment, \RenewDocumentEnvironment,
-//   \ProvideDocumentEnvironment, \DeclareDocumentEnvironment, \newtheorem, \newlist — then
-//   {name}: begin{name and end{name are known;
-//   \newcounter{name}: thename is known; \newif\ifname: ifname, nametrue and namefalse.
+//   \ProvideDocumentEnvironment, \DeclareDocumentEnvironment, \newtheorem, \newlist,
+//   \lstnewenvironment, \newfloat — then {name}: begin{name and end{name are known;
+//   \newcounter{name}: thename is known; \newif\ifname: ifname, nametrue and namefalse;
+//   \foreach \x or \foreach \x/\y: the loop's variables.
 // A name is what the check would see of it: its letters (an environment's letters and '*').
 #pragma once
 

@@ -220,13 +220,20 @@ void TTeXEditWindow::ReturnAfterCancelledCheck() {
 }
 
 void TTeXEditWindow::Close() {
-  const std::string title = GetTitle(0);
-  TEditWindow::Close();
-  if (Owner != nullptr) return;  // still open: the close was cancelled, or this is the clipboard
+  if (Editor && Editor->IsClipboard()) {
+    TEditWindow::Close();  // only hidden
+    return;
+  }
+  // The question about a modified text comes first. The dictionary is reloaded while the
+  // window still stands: the information box runs an event loop of its own, in which a window
+  // already closed would be destroyed under the caller's feet.
+  if (!Valid(cmClose)) return;
   if (CommandDictionary) {
+    const std::string title = GetTitle(0);
     const std::string textFile = CommandDictionary->TextFileName();
     if (title == textFile || NameWithExt(title) == textFile) ReloadDictionary(CommandDictionary);
   }
+  TEditWindow::Close();
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {

@@ -41,8 +41,8 @@ class TTeXEditWindow : public TEditWindow {
   void SetOptions(const EditorOptions& options);
 
   void HandleEvent(TEvent& event) override;
-  // Closes through the framework (which asks about a modified text); when the window did close
-  // and showed the dictionary's text file, the dictionary is reloaded from that file.
+  // Closes through the framework, which asks about a modified text first; a window on the
+  // dictionary's text file then reloads the dictionary from that file.
   void Close() override;
 
   // Suspend and resume the drawing of the window and its editor.

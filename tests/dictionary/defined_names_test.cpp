@@ -45,6 +45,8 @@ TEST(DefinedNamesTest, WhatADefinitionMakesKnown) {
       {"\\newlist{todo}{itemize}{2}", {"begin{todo", "end{todo"}, {}},
       {"\\newcounter{aufgabe}", {"theaufgabe"}, {"aufgabe"}},
       {"\\newif\\ifentwurf", {"ifentwurf", "entwurftrue", "entwurffalse"}, {}},
+      {"\\foreach \\x in {1,2} \\foreach \\a / \\b in {1/2}", {"x", "a", "b"}, {"in"}},
+      {"\\pgfmathsetmacro{\\breite}{2*3}\\DeclareSIUnit\\parsec{pc}", {"breite", "parsec"}, {}},
       // a definition's name ends with its letters
       {"\\newcommand{\\foo@bar}{}", {"foo"}, {"foo@bar"}},
       // comments, escaped percent signs and definitions that are no definitions
