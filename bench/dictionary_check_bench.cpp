@@ -1,7 +1,8 @@
 // The command check on a generated 1 MB LaTeX text with 1,000 definitions of its own: one key
 // typed in front of them, with the text's index of definitions brought up to date and the word
 // before the cursor looked up in a dictionary of 3,000 names and the text's definitions.
-// Target: a key under 0.1 ms. The full scan of the text is measured beside it for comparison.
+// Target: a key under 0.1 ms. A replace-all over a 10 MB text and the full scan of the text are
+// measured beside it for comparison.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -83,6 +84,33 @@ void BM_KeyWithCheck(benchmark::State& state) {
   if (!allKnown) state.SkipWithError("the defined name was not known");
 }
 BENCHMARK(BM_KeyWithCheck)->Unit(benchmark::kMicrosecond);
+
+// A replace-all as the editor does it: 100,000 replacements, front to back, in a text of
+// 10 MB whose 1,000 definitions stand at its end, so that every edit moves all of them.
+void BM_ReplaceAllFollowed(benchmark::State& state) {
+  std::string body;
+  while (body.size() < 10'000'000) body += "Ein Satz mit einem Wort und \\emph{Wort} im Text.\n";
+  std::string definitions;
+  for (int i = 0; i < kDefinitions; ++i)
+    definitions += "\\newcommand{\\makro" + Letters(i) + "}{" + std::to_string(i) + "}\n";
+  for (auto _ : state) {
+    state.PauseTiming();
+    TextBuffer text;
+    text.Load(body + definitions);
+    DefinedNames names;
+    names.Rebuild(text);
+    text.SetObserver(&names);
+    state.ResumeTiming();
+    size_t pos = 0;
+    for (int n = 0; n < 100'000; ++n) {
+      pos = text.Text(pos, pos + 200).find("Wort") + pos;
+      text.Replace(pos, 4, "Worte");
+      pos += 5;
+    }
+    text.SetObserver(nullptr);
+  }
+}
+BENCHMARK(BM_ReplaceAllFollowed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FullScan(benchmark::State& state) {
   TextBuffer text;
