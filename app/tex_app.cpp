@@ -11,6 +11,7 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop_file.h"
 #include "desktop/open_file_window.h"
+#include "dictionary/program_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
 #include "settings/settings.h"
@@ -87,6 +88,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
+  LoadCommandDictionary();
 
   InsertBannerBox();
   LoadDesktopFileAtStart(BannerBox);
