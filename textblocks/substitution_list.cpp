@@ -1,0 +1,88 @@
+#include "textblocks/substitution_list.h"
+
+#include "textblocks/text_block_insertion.h"
+#include "tv/editors/editor.h"
+#include "tv/platform/key_codes.h"
+#include "tv/platform/text_rule.h"
+
+TReplaceDialogRec SubstitutionRequest;
+
+namespace {
+
+// Keeps the user's last search across a list: its pairs are not what the user searched for.
+class SavedSearch {
+ public:
+  SavedSearch() : find_(FindStr), replace_(ReplaceStr), flags_(EditorFlags) {}
+  ~SavedSearch() {
+    FindStr = find_;
+    ReplaceStr = replace_;
+    EditorFlags = flags_;
+  }
+  SavedSearch(const SavedSearch&) = delete;
+  SavedSearch& operator=(const SavedSearch&) = delete;
+
+ private:
+  std::string find_;
+  std::string replace_;
+  uint16_t flags_;
+};
+
+std::string Cp437ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char b : bytes) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c < 0x80) {
+      out += b;
+    } else {
+      out += EncodeUtf8(Cp437ToUnicode(c));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SubstitutionDialogHook::SubstitutionDialogHook() : saved_(previous_) {
+  previous_ = EditorDialog;
+  EditorDialog = &Answer;
+}
+
+SubstitutionDialogHook::~SubstitutionDialogHook() {
+  EditorDialog = previous_;
+  previous_ = saved_;
+}
+
+uint16_t SubstitutionDialogHook::Answer(int dialog, void* info) {
+  if (dialog == edReplace && info != nullptr) {
+    *static_cast<TReplaceDialogRec*>(info) = SubstitutionRequest;
+    return cmOK;
+  }
+  return previous_ ? previous_(dialog, info) : cmCancel;
+}
+
+uint16_t SubstitutionOptions(bool caseSensitive) {
+  return caseSensitive ? efCaseSensitive | efReplaceAll : efReplaceAll;
+}
+
+std::string SubstitutionText(std::string_view bytes, LineEnding lineEnd) {
+  const std::string text = WithLineEnds(bytes, lineEnd);
+  return IsValidUtf8(text) ? text : Cp437ToUtf8(text);
+}
+
+void ApplySubstitutions(TEditor& editor, const TextBlockList& pairs, bool caseSensitive) {
+  SavedSearch saved;
+  SubstitutionDialogHook hook;
+  const uint16_t options = SubstitutionOptions(caseSensitive);
+  editor.Lock();
+  for (const TextBlockEntry& pair : pairs) {
+    Message(&editor, evKeyDown, kbCtrlPgUp, nullptr);
+    // The strings go whole into the editor's search; the dialog's record holds their first 80
+    // bytes, which the editor takes as standing for the whole strings it offered.
+    FindStr = SubstitutionText(pair.Name, editor.Buffer.LineEnd());
+    ReplaceStr = SubstitutionText(pair.Text, editor.Buffer.LineEnd());
+    SubstitutionRequest = TReplaceDialogRec(FindStr, ReplaceStr, options);
+    Message(&editor, evCommand, cmReplace, nullptr);
+  }
+  editor.Unlock();
+}
