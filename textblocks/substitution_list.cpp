@@ -74,6 +74,8 @@ void ApplySubstitutions(TEditor& editor, const TextBlockList& pairs, bool caseSe
   SavedSearch saved;
   SubstitutionDialogHook hook;
   const uint16_t options = SubstitutionOptions(caseSensitive);
+  // The whole list is one undo step.
+  const UndoScope group = editor.UndoGroup();
   editor.Lock();
   for (const TextBlockEntry& pair : pairs) {
     Message(&editor, evKeyDown, kbCtrlPgUp, nullptr);

@@ -83,6 +83,18 @@ TEST_F(SubstitutionTest, PairsActInTheOrderOfTheFileOnTheWholeText) {
   EXPECT_TRUE(Asked().empty());  // no failed search is reported, nothing is asked
 }
 
+TEST_F(SubstitutionTest, LongTextsAreUsedWhole) {
+  const std::string search = std::string(100, 's') + "!";
+  const std::string replacement = std::string(120, 'r') + "?";
+  EXPECT_EQ(Apply("<" + search + ">", {{search, replacement}}, true), "<" + replacement + ">");
+}
+
+TEST_F(SubstitutionTest, TheWholeListIsOneUndoStep) {
+  ASSERT_EQ(Apply("eins zwei drei", {{"eins", "1"}, {"zwei", "2"}, {"drei", "3"}}, true), "1 2 3");
+  editor_.Undo();
+  EXPECT_EQ(editor_.Buffer.Text(), "eins zwei drei");
+}
+
 TEST_F(SubstitutionTest, OldCodePage437TextsAreReadAsTheirCharacters) {
   // "\x84" is the code page 437 byte of ä; the text is UTF-8.
   EXPECT_EQ(Apply("\"a", {{"\"a", "\x84"}}, true), "\xc3\xa4");
