@@ -11,6 +11,10 @@
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "textblocks/substitution_list.h"
+#include "textblocks/text_block_dialog.h"
+#include "textblocks/text_block_insertion.h"
+#include "textblocks/text_blocks.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
@@ -145,6 +149,24 @@ void TTeXEditWindow::GoToLine() {
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
 }
 
+void TTeXEditWindow::InsertChosenTextBlock() {
+  const std::optional<std::string> text = ChooseTextBlock();
+  if (!text || text->empty() || !Editor) return;
+  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
+  // the block begins with a character that is not a word character, CheckSettled := true and
+  // the check runs as for an editing key.
+  InsertTextBlock(*Editor, *text);
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // The line wrap joins here: with AutoWrap and no selection, WrapLine.
+}
+
+void TTeXEditWindow::Close() {
+  const std::string title = GetTitle(0);
+  TEditWindow::Close();
+  if (Owner != nullptr) return;  // not closed: the user cancelled the save question
+  ReloadTextBlocksAfterClose(title);
+}
+
 void TTeXEditWindow::RemoveBracketHighlight() {
   if (!BracketsShown) return;
   BracketsShown = false;
@@ -198,6 +220,13 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmGotoLine:
       GoToLine();
       break;
+    case cmInsertTextBlock:
+      InsertChosenTextBlock();
+      break;
+    case cmSubstitutionList:
+      // Not cleared: the command goes on to the framework's window and the application.
+      if (Editor) ApplySubstitutionList(*Editor);
+      return;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;
       GoToPosition(Marker);

@@ -41,6 +41,9 @@ class TTeXEditWindow : public TEditWindow {
   void SetOptions(const EditorOptions& options);
 
   void HandleEvent(TEvent& event) override;
+  // Closes through the framework (which asks whether a modified text is to be saved); a window
+  // that really closed and held the text-block file reloads the text blocks.
+  void Close() override;
 
   // Suspend and resume the drawing of the window and its editor.
   virtual void LockViews();
@@ -58,6 +61,8 @@ class TTeXEditWindow : public TEditWindow {
   // Asks for a line number ("Gehe zur", "Zeile:") and goes to the start of that line; 0, an
   // empty text or one that is not a number does nothing.
   void GoToLine();
+  // Command 137: asks for a text block by name and inserts it at the cursor.
+  void InsertChosenTextBlock();
 
   static constexpr uint16_t kStreamType = 4000;
   uint16_t StreamType() const override { return kStreamType; }

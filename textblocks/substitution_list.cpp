@@ -1,13 +1,35 @@
 #include "textblocks/substitution_list.h"
 
 #include "textblocks/text_block_insertion.h"
+#include "textblocks/text_blocks.h"
+#include "tv/controls/message_hook.h"
 #include "tv/editors/editor.h"
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
+#include "ui/file_open_dialog.h"
+#include "ui/show_message.h"
 
 TReplaceDialogRec SubstitutionRequest;
 
 namespace {
+
+constexpr std::string_view kCaseQuestion = "Soll die Groß-Kleinschreibung beachtet werden?";
+
+// Holds the program's text blocks while a list's pairs take their place, and puts them back
+// unchanged however the list ends.
+class TextBlocksSetAside {
+ public:
+  TextBlocksSetAside() { saved_.swap(TextBlocks); }
+  ~TextBlocksSetAside() {
+    FreeTextBlocks();
+    saved_.swap(TextBlocks);
+  }
+  TextBlocksSetAside(const TextBlocksSetAside&) = delete;
+  TextBlocksSetAside& operator=(const TextBlocksSetAside&) = delete;
+
+ private:
+  TextBlockList saved_;
+};
 
 // Keeps the user's last search across a list: its pairs are not what the user searched for.
 class SavedSearch {
@@ -43,14 +65,16 @@ std::string Cp437ToUtf8(std::string_view bytes) {
 
 }  // namespace
 
-SubstitutionDialogHook::SubstitutionDialogHook() : saved_(previous_) {
+SubstitutionDialogHook::SubstitutionDialogHook() : installed_(EditorDialog != &Answer) {
+  if (!installed_) return;
   previous_ = EditorDialog;
   EditorDialog = &Answer;
 }
 
 SubstitutionDialogHook::~SubstitutionDialogHook() {
+  if (!installed_) return;
   EditorDialog = previous_;
-  previous_ = saved_;
+  previous_ = nullptr;
 }
 
 uint16_t SubstitutionDialogHook::Answer(int dialog, void* info) {
@@ -87,4 +111,15 @@ void ApplySubstitutions(TEditor& editor, const TextBlockList& pairs, bool caseSe
     Message(&editor, evCommand, cmReplace, nullptr);
   }
   editor.Unlock();
+}
+
+void ApplySubstitutionList(TEditor& editor) {
+  TextBlocksSetAside aside;
+  SubstitutionDialogHook hook;
+  const std::optional<std::string> fileName = ChooseFile("FileOpenDialogSub", "*.sub");
+  if (!fileName) return;
+  LoadTextBlocks(*fileName);
+  const bool caseSensitive =
+      ProgramTextBox(kCaseQuestion, mfInformation | mfYesButton | mfNoButton) == cmYes;
+  ApplySubstitutions(editor, TextBlocks, caseSensitive);
 }

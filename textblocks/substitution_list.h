@@ -20,7 +20,7 @@ extern TReplaceDialogRec SubstitutionRequest;
 
 // While alive, the editor-dialog hook answers the replace dialog with SubstitutionRequest and
 // cmOK; every other question goes on to the hook that was installed before, which is in place
-// again afterwards.
+// again afterwards. A second one while the first is installed changes nothing.
 class SubstitutionDialogHook {
  public:
   SubstitutionDialogHook();
@@ -31,7 +31,7 @@ class SubstitutionDialogHook {
  private:
   static uint16_t Answer(int dialog, void* info);
   static inline TEditorDialog previous_ = nullptr;
-  TEditorDialog saved_;
+  bool installed_;  // false for a second hook, which leaves the first in place
 };
 
 // The options of a list's replace-all: efReplaceAll, with efCaseSensitive when upper and lower
@@ -47,3 +47,10 @@ std::string SubstitutionText(std::string_view bytes, LineEnding lineEnd);
 // each from the start of the text; the texts are used whole, however long. The last search and
 // replace strings and the search options of the editors are the user's again afterwards.
 void ApplySubstitutions(TEditor& editor, const TextBlockList& pairs, bool caseSensitive);
+
+// Command 155 on editor: the list is chosen in the file dialog "FileOpenDialogSub" on "*.sub"
+// and read with the text-block reader (TextBlocks is set aside meanwhile and is back unchanged
+// afterwards, whatever happens); the user is asked "Soll die Groß-Kleinschreibung beachtet
+// werden?" (Esc is No); then its pairs are applied. A file that cannot be read gives the
+// text blocks' error message, and nothing is replaced.
+void ApplySubstitutionList(TEditor& editor);

@@ -10,9 +10,22 @@
 // while their own pairs take its place.
 extern TextBlockList TextBlocks;
 
+// The text-block file: ZOLT.TBS beside the program (OwnFileName with ".TBS").
+std::string TextBlockFileName();
+
 // Empties TextBlocks and fills it from the file. Returns false when the file cannot be read
 // (TextBlocks is then empty); the caller reports that.
 bool ReadTextBlocks(const std::string& fileName);
+
+// ReadTextBlocks, and when the file cannot be read the error box "Fehler beim Nachladen der
+// TextBausteine.". Returns whether the file was read.
+bool LoadTextBlocks(const std::string& fileName);
+
+// After an editor window titled title has closed: when the title, or its name without the
+// directory, is the text-block file's name, reloads the blocks from that file and confirms with
+// "Textbaustein-Definitionen erneut nachgeladen!" (only the error box when it cannot be read).
+// Returns whether the window was that of the text-block file.
+bool ReloadTextBlocksAfterClose(std::string_view title);
 
 // Empties TextBlocks.
 void FreeTextBlocks();

@@ -38,7 +38,7 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
   if (mkdtemp(pattern.data())) root_ = pattern;
   programDir_ = root_ / "prog";
   std::filesystem::create_directory(programDir_);
-  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP"}) {
+  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP", "ZOLT.TBS"}) {
     const std::filesystem::path built = std::filesystem::path(ZOLT_PROGRAM_DIR) / name;
     std::error_code ec;
     std::filesystem::copy_file(built, programDir_ / name, ec);
