@@ -111,6 +111,7 @@ TEST_F(SubstitutionTest, TheUsersSearchAndTheHookAreBackAfterwards) {
 TEST_F(SubstitutionTest, TheHookAnswersOnlyTheReplaceDialog) {
   SubstitutionRequest = TReplaceDialogRec("such", "ersetz", efReplaceAll);
   SubstitutionDialogHook hook;
+  SubstitutionDialogHook second;  // leaves the first in place
   TReplaceDialogRec rec("alt", "alt", 0);
   EXPECT_EQ(EditorDialog(edReplace, &rec), cmOK);
   EXPECT_EQ(rec.Find.Get(), "such");
