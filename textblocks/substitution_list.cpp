@@ -1,5 +1,6 @@
 #include "textblocks/substitution_list.h"
 
+#include "macros/macro_app.h"
 #include "textblocks/text_block_insertion.h"
 #include "textblocks/text_blocks.h"
 #include "tv/controls/message_hook.h"
@@ -29,6 +30,19 @@ class TextBlocksSetAside {
 
  private:
   TextBlockList saved_;
+};
+
+// Sets SyntheticKeys while the list sends its keys, so that a held Shift key cannot turn them
+// into a selection, and restores it afterwards.
+class SyntheticKeyScope {
+ public:
+  SyntheticKeyScope() : saved_(SyntheticKeys) { SyntheticKeys = true; }
+  ~SyntheticKeyScope() { SyntheticKeys = saved_; }
+  SyntheticKeyScope(const SyntheticKeyScope&) = delete;
+  SyntheticKeyScope& operator=(const SyntheticKeyScope&) = delete;
+
+ private:
+  bool saved_;
 };
 
 // Keeps the user's last search across a list: its pairs are not what the user searched for.
@@ -97,6 +111,7 @@ std::string SubstitutionText(std::string_view bytes, LineEnding lineEnd) {
 void ApplySubstitutions(TEditor& editor, const TextBlockList& pairs, bool caseSensitive) {
   SavedSearch saved;
   SubstitutionDialogHook hook;
+  SyntheticKeyScope synthetic;
   const uint16_t options = SubstitutionOptions(caseSensitive);
   // The whole list is one undo step.
   const UndoScope group = editor.UndoGroup();
