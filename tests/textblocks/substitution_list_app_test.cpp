@@ -14,6 +14,7 @@
 #include "textblocks/text_blocks.h"
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
+#include "tv/filedlg/file_dialog.h"
 #include "tv/platform/key_codes.h"
 
 namespace {
@@ -128,6 +129,10 @@ TEST_F(SubstitutionListApp, ACancelledDialogChangesNothing) {
   const TextBlockList before = TextBlocks;
   z_.Command(cmSubstitutionList);
   ASSERT_TRUE(Shows(kDialogTitle));
+  // The resource file's dialog, listing the lists of the current directory.
+  auto* dialog = dynamic_cast<TFileDialog*>(TProgram::Desktop->Current);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->WildCard, "*.sub");
   z_.H().Keys({kbEsc});
   EXPECT_FALSE(Shows(kDialogTitle));
   EXPECT_FALSE(Shows(kCaseQuestion));
