@@ -9,6 +9,7 @@
 #include "app/tex_app.h"
 #include "base/commands.h"
 #include "base/help_contexts.h"
+#include "base/input_file_lookup.h"
 #include "desktop/banner_box.h"
 #include "desktop/desktop_file.h"
 #include "desktop/info_box.h"
@@ -75,7 +76,9 @@ void OpenAtCursor() {
   auto* window = dynamic_cast<TTeXEditWindow*>(answer);
   if (!window) return;
   const std::string name = window->FileNameAtCursor();
-  if (!name.empty()) Open(name);
+  if (name.empty()) return;
+  const std::string current = window->Editor ? window->Editor->FileName : std::string();
+  Open(FindInputFile(name, current, Settings.MainTexFile.Get()));
 }
 
 void ChooseColors() {

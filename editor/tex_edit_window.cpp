@@ -15,6 +15,7 @@
 #include "textblocks/text_block_dialog.h"
 #include "textblocks/text_block_insertion.h"
 #include "textblocks/text_blocks.h"
+#include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
@@ -206,6 +207,16 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
   RemoveBracketHighlight();
+  if (IsProgramRunCommand(event.Message.Command)) {
+    // With the pending command stored the event goes on as cmRunPending, which the
+    // application answers by ending the editor for the run.
+    if (PrepareProgramRun(event.Message.Command, [this] { return GetTitle(0); })) {
+      event.Message.Command = cmRunPending;
+    } else {
+      ClearEvent(event);
+    }
+    return;
+  }
   switch (event.Message.Command) {
     case cmSaveAll:
       // Every window saves; the command goes on to the application.
