@@ -15,6 +15,10 @@
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "textblocks/substitution_list.h"
+#include "textblocks/text_block_dialog.h"
+#include "textblocks/text_block_insertion.h"
+#include "textblocks/text_blocks.h"
 #include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
@@ -154,6 +158,17 @@ void TTeXEditWindow::GoToLine() {
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
 }
 
+void TTeXEditWindow::InsertChosenTextBlock() {
+  const std::optional<std::string> text = ChooseTextBlock();
+  if (!text || text->empty() || !Editor) return;
+  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
+  // the block begins with a character that is not a word character, CheckSettled := true and
+  // the check runs as for an editing key.
+  InsertTextBlock(*Editor, *text);
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // The line wrap joins here: with AutoWrap and no selection, WrapLine.
+}
+
 void TTeXEditWindow::RemoveBracketHighlight() {
   if (!BracketsShown) return;
   BracketsShown = false;
@@ -229,11 +244,12 @@ void TTeXEditWindow::Close() {
   // window still stands: the information box runs an event loop of its own, in which a window
   // already closed would be destroyed under the caller's feet.
   if (!Valid(cmClose)) return;
+  const std::string title = GetTitle(0);
   if (CommandDictionary) {
-    const std::string title = GetTitle(0);
     const std::string textFile = CommandDictionary->TextFileName();
     if (title == textFile || NameWithExt(title) == textFile) ReloadDictionary(CommandDictionary);
   }
+  ReloadTextBlocksAfterClose(title);
   TEditWindow::Close();
 }
 
@@ -263,6 +279,13 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmGotoLine:
       GoToLine();
       break;
+    case cmInsertTextBlock:
+      InsertChosenTextBlock();
+      break;
+    case cmSubstitutionList:
+      // Not cleared: the command goes on to the framework's window and the application.
+      if (Editor) ApplySubstitutionList(*Editor);
+      return;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;
       GoToPosition(Marker);

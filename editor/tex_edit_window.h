@@ -42,7 +42,8 @@ class TTeXEditWindow : public TEditWindow {
 
   void HandleEvent(TEvent& event) override;
   // Closes through the framework, which asks about a modified text first; a window on the
-  // dictionary's text file then reloads the dictionary from that file.
+  // dictionary's text file then reloads the dictionary from that file, and one on the
+  // text-block file the text blocks.
   void Close() override;
 
   // Suspend and resume the drawing of the window and its editor.
@@ -61,6 +62,8 @@ class TTeXEditWindow : public TEditWindow {
   // Asks for a line number ("Gehe zur", "Zeile:") and goes to the start of that line; 0, an
   // empty text or one that is not a number does nothing.
   void GoToLine();
+  // Command 137: asks for a text block by name and inserts it at the cursor.
+  void InsertChosenTextBlock();
 
   // The command check that the insertion of a text block runs first: when text begins with a
   // character that ends a word, the command word before the cursor is checked as for an editing
