@@ -16,7 +16,7 @@
 class TBannerBox;
 class TClockView;
 class THeapView;
-class TMenuItem;
+struct TMenuItem;
 class TResourceFile;
 class TStringList;
 class TTeXEditWindow;

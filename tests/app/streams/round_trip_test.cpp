@@ -50,8 +50,11 @@ TEST_P(StreamRoundTrip, WhatIsStoredSurvivesALoad) {
   ASSERT_EQ(in.Status, stOk) << "error info " << in.ErrorInfo;
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(in.GetPos(), static_cast<int64_t>(bytes.size())) << "the load reads all it stored";
-  EXPECT_EQ(typeid(*loaded), typeid(*sample))
-      << "loaded as " << typeid(*loaded).name() << ", stored " << typeid(*sample).name();
+  // Through references: typeid of a dereferenced smart pointer evaluates the call.
+  const auto& loadedObject = *loaded;
+  const auto& sampleObject = *sample;
+  EXPECT_EQ(typeid(loadedObject), typeid(sampleObject))
+      << "loaded as " << typeid(loadedObject).name() << ", stored " << typeid(sampleObject).name();
   EXPECT_EQ(loaded->StreamType(), sample->StreamType());
 
   const Bytes again = StoredAs(type, *loaded);

@@ -295,7 +295,9 @@ TEST(DialogStream, FrameworkDialogAndNavigatingWindowRoundTrip) {
     TMemoryStream in(bytes);
     auto loaded = in.GetAs<TNavWindow>();
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(typeid(*loaded), typeid(*original));
+    const auto& loadedWindow = *loaded;
+    const auto& originalWindow = *original;
+    EXPECT_EQ(typeid(loadedWindow), typeid(originalWindow));
     EXPECT_EQ(loaded->Title, original->Title);
     EXPECT_EQ(loaded->WinCommand, original->WinCommand);
     EXPECT_EQ(loaded->NavFlags, original->NavFlags);

@@ -103,8 +103,13 @@ TEST(EmergencySaveOnSignals, TheDyingProcessLeavesItsCopies) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), sig ? sig : SIGABRT);
+    if (sig == SIGSEGV) {
+      // The handler that was there before takes over: a sanitizer's ends the process its way.
+      EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), sig ? sig : SIGABRT);
+    }
     EXPECT_EQ(ReadFileBytes(name + ".save"), "ungesichert");
   }
 }

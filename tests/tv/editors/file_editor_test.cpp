@@ -189,7 +189,7 @@ TEST_F(EditorTest, ReadOnlyFileOpensButIsNotOverwritten) {
 TEST_F(EditorTest, SaveAsNamesTheTextAndTellsTheWindow) {
   Open("", "text");
   EXPECT_EQ(ed_->Title(), "OhneName");
-  DialogScript::Answers.push_back([this](int code, void* info) -> uint16_t {
+  DialogScript::Answers.push_back([](int code, void* info) -> uint16_t {
     EXPECT_EQ(code, edSaveAs);
     *static_cast<std::string*>(info) = "sub/../named.tex";
     return cmOK;
