@@ -5,6 +5,7 @@
 # A finding is kept in build-fuzz/findings/<target>/ and makes the script fail; once it is
 # mended, copy it into the target's corpus so that it is tried at every run from then on.
 #   scripts/fuzz.sh [seconds] [target...]
+#   ZOLT_FUZZ_RUNS=1000000 scripts/fuzz.sh 0 [target...]    (a number of inputs instead)
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -31,6 +32,13 @@ companion() {
   esac
 }
 
+# The targets write their files into a temporary directory: in memory where there is one, so
+# that the syncs of the safe writers cost nothing.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# ZOLT_FUZZ_RUNS=N runs every target for N inputs instead of a time (the long runs).
+limit=(-max_total_time="$seconds")
+[ -n "${ZOLT_FUZZ_RUNS:-}" ] && limit=(-runs="$ZOLT_FUZZ_RUNS")
+
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for bin in "$dir"/tests/fuzz/fuzz_*; do
@@ -47,7 +55,7 @@ for name in "${targets[@]}"; do
   file=$(companion "$name")
   [ -n "$file" ] && [ -f "$dir/zolt/$file" ] && cp "$dir/zolt/$file" "$work/companion-$file"
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$bin" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$work" "$PWD/tests/fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz_$name: ${runs:-?} inputs, no findings"
