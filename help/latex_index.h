@@ -19,13 +19,6 @@ inline constexpr size_t kLatexIndexSize = 618;
 // browser's type-ahead search relies on that order.
 extern const std::array<TLatexIndexEntry, kLatexIndexSize> LatexIndex;
 
-// Contexts of entries that the program also shows without the index.
-inline constexpr uint16_t hcLatexCalculator = 3;
-inline constexpr uint16_t hcLatexCalendar = 4;
-inline constexpr uint16_t hcLatexAbout = 6;
-inline constexpr uint16_t hcLatexPageStyles = 38;
-inline constexpr uint16_t hcLatexSingleCharacter = 49;  // "Einzeichenbefehle"
-
 // The first entry, in table order, whose name is not less than word when both are compared
 // without regard to case (only the first prefixLength characters of each name when given);
 // the last entry when no earlier one is.

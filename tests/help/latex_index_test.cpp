@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "base/help_contexts.h"
 #include "help/latex_help_context.h"
 
 namespace {
@@ -81,11 +82,11 @@ TEST(LatexHelpContext, ExactNamesSingleCharactersAndNothingElse) {
       {"SECTION*", 0},
       {"Delta", ContextOf("Delta")},
       {"delta", ContextOf("delta")},
-      {"\\", hcLatexSingleCharacter},
-      {"3", hcLatexSingleCharacter},
-      {"{", hcLatexSingleCharacter},
-      {"~", hcLatexSingleCharacter},
-      {"'", hcLatexSingleCharacter},
+      {"\\", hcSingleCharacterCommands},
+      {"3", hcSingleCharacterCommands},
+      {"{", hcSingleCharacterCommands},
+      {"~", hcSingleCharacterCommands},
+      {"'", hcSingleCharacterCommands},
       {"S", ContextOf("S")},  // a one-letter name of the index, not a single-character command
       {"a", 0},
       {"4", 0},

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/editors/temp_dir.h"
+#include "tests/tv/editors/temp_dir.h"
 #include "tv/help/help_file.h"
 
 namespace {
