@@ -14,6 +14,7 @@
 #include "desktop/info_box.h"
 #include "desktop/open_file_window.h"
 #include "editor/tex_edit_window.h"
+#include "help/latex_browser.h"
 #include "settings/recent_files.h"
 #include "settings/settings.h"
 #include "toolchain/tool_titles.h"
@@ -158,6 +159,10 @@ bool DoRecentFile(TTexApp&, TEvent& event) {
   if (!name.empty()) Open(name);
   return true;
 }
+bool DoLatexBrowser(TTexApp&, TEvent&) {
+  OpenLatexBrowser("");
+  return true;
+}
 bool DoInformation(TTexApp&, TEvent&) {
   ShowInformationBox();
   return true;
@@ -197,7 +202,7 @@ bool DoShowClipboard(TTexApp&, TEvent&) {
 
 // Sorted by command number. Entries without an action belong to later parts of the program:
 // the settings dialogs (115 to 117, 168, 1007, 1013), the text blocks (138), the tool
-// definitions (153), the dictionary (154), the LaTeX browser (161) and the screen modes.
+// definitions (153), the dictionary (154) and the screen modes.
 constexpr std::array kTable = {
     TAppCommand{cmNew, DoNew},
     TAppCommand{cmOpen, DoOpen},
@@ -222,7 +227,7 @@ constexpr std::array kTable = {
     TAppCommand{cmRecentFile5, DoRecentFile},
     TAppCommand{cmToolDefinitions, nullptr},
     TAppCommand{cmEditDictionary, nullptr},
-    TAppCommand{cmLatexBrowser, nullptr},
+    TAppCommand{cmLatexBrowser, DoLatexBrowser},
     TAppCommand{cmKeyboard, nullptr},
     TAppCommand{cmInformation, DoInformation},
     TAppCommand{cmPuzzle, DoPuzzle},
