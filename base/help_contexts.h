@@ -43,6 +43,9 @@ inline constexpr uint16_t hcMouseOptions = 31;   // the mouse options dialog
 inline constexpr uint16_t hcHelpContents = 33;   // the contents page
 inline constexpr uint16_t hcEditorKeys = 653;    // the editor's keys (help command 131)
 inline constexpr uint16_t hcLatexBrowser = 728;  // the LaTeX browser window
+// The help window itself: a context of the commands' range, so that the status line leaves it
+// its own keys (Alt+F1 goes back to the previous page there).
+inline constexpr uint16_t hcHelpWindow = hcCommand(cmHelp);
 
 // The LaTeX overview pages that the Hilfe menu opens (38 and 49 are LaTeX index entries too).
 inline constexpr uint16_t hcPageStyles = 38;               // "pagestyles"

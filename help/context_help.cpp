@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/help_contexts.h"
 #include "base/message_numbers.h"
 #include "help/help_file_name.h"
 #include "tv/app/desktop.h"
@@ -24,6 +25,7 @@ void RunHelpWindow(uint16_t context) {
   TProgram* app = TProgram::Application;
   if (!app || !TProgram::Desktop) return;
   auto* window = new THelpWindow(std::move(file), context);
+  window->HelpCtx = hcHelpWindow;
   if (app->ValidView(window)) {
     TProgram::Desktop->ExecView(window);
     delete window;

@@ -53,6 +53,12 @@ std::string TLatexIndexList::GetText(int item, int maxLen) {
   return std::string(LatexIndex[item].Name).substr(0, static_cast<size_t>(maxLen));
 }
 
+void TLatexIndexList::Draw() {
+  TNavListViewer::Draw();
+  // The text cursor stands behind the typed letters of the focused name.
+  if (SearchLength > 0) SetCursor(Cursor.x + SearchLength, Cursor.y);
+}
+
 bool TLatexIndexList::Search(char32_t ch) {
   const int last = static_cast<int>(LatexIndex.size()) - 1;
   SearchText = Focused >= 0 && Focused <= last ? LatexIndex[Focused].Name : "";
@@ -73,15 +79,16 @@ bool TLatexIndexList::Search(char32_t ch) {
   if (!EqualPrefix(LatexIndex[found].Name, SearchText, n)) {
     SearchLength = oldLength;  // refused: nothing moves
   } else if (found == Focused) {
-    SetCursor(Cursor.x + (SearchLength - oldLength), Cursor.y);
+    DrawView();  // the cursor moves behind the matching letters
   } else {
     FocusItemNum(found);
-    SetCursor(Cursor.x + SearchLength, Cursor.y);
   }
   return SearchLength != oldLength || IsAsciiLetter(ch);
 }
 
 void TLatexIndexList::HandleEvent(TEvent& event) {
+  // Any move of the focus, Home and End included, starts the search anew.
+  const int oldFocused = Focused;
   if (event.What == evKeyDown) {
     switch (event.KeyDown.KeyCode) {
       case kbHome:
@@ -107,7 +114,6 @@ void TLatexIndexList::HandleEvent(TEvent& event) {
         break;
     }
   }
-  const int oldFocused = Focused;
   TNavListViewer::HandleEvent(event);
   if (Focused != oldFocused) SearchLength = 0;
   if (event.What != evKeyDown) return;

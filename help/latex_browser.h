@@ -26,6 +26,7 @@ class TLatexIndexList : public TNavListViewer {
 
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item, int maxLen) override;
+  void Draw() override;
 
   uint16_t StreamType() const override { return kStreamType; }
 
