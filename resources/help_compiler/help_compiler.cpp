@@ -14,12 +14,13 @@
 //
 // Errors are printed as "file:line: message" on standard error, and the exit code is 1; the
 // output file is then not written.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tv/help/help_file.h"
@@ -41,16 +42,29 @@ std::string Place(const std::vector<SourcePart>& parts, int line) {
   return part->Name + ":" + std::to_string(line - part->FirstLine + 1);
 }
 
+// The number at text[pos] and the position after it; npos when there is no digit there.
+std::pair<int, size_t> NumberAt(const std::string& text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == pos || end - pos > 9) return {0, std::string::npos};
+  return {std::stoi(text.substr(pos, end - pos)), end};
+}
+
 // Rewrites an error of the joined text (":12: ... at line 3)") with the files' own lines.
 std::string Relocated(const std::vector<SourcePart>& parts, const std::string& error) {
-  static const std::regex lead(R"(^:(\d+): )");
-  static const std::regex earlier(R"(at line (\d+)\))");
-  std::smatch m;
   std::string out = error;
-  if (std::regex_search(out, m, lead))
-    out = Place(parts, std::stoi(m[1])) + ": " + m.suffix().str();
-  if (std::regex_search(out, m, earlier))
-    out = m.prefix().str() + "at " + Place(parts, std::stoi(m[1])) + ")" + m.suffix().str();
+  if (out.starts_with(":")) {
+    const auto [line, end] = NumberAt(out, 1);
+    if (end != std::string::npos && out.compare(end, 2, ": ") == 0)
+      out = Place(parts, line) + out.substr(end);
+  }
+  const std::string earlier = "at line ";
+  const size_t at = out.find(earlier);
+  if (at != std::string::npos) {
+    const auto [line, end] = NumberAt(out, at + earlier.size());
+    if (end != std::string::npos && end < out.size() && out[end] == ')')
+      out = out.substr(0, at) + "at " + Place(parts, line) + out.substr(end);
+  }
   return out;
 }
 

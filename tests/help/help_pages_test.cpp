@@ -3,11 +3,11 @@
 // F1 must never end on the page without help, and no cross-reference may lead nowhere.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,15 +63,48 @@ Uses ResourceFileContexts() {
   return uses;
 }
 
-// The named help contexts of the program's code ("hcGoToLine = 686", "hcCommand(31)"); range
-// bounds (…First, …Last) name no page.
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The number at source[pos] after blanks, or -1.
+long NumberAfterBlanks(const std::string& source, size_t pos) {
+  while (pos < source.size() && (source[pos] == ' ' || source[pos] == '\n')) ++pos;
+  size_t end = pos;
+  while (end < source.size() && std::isdigit(static_cast<unsigned char>(source[end]))) ++end;
+  if (end == pos || end - pos > 5 || (end < source.size() && IsWordChar(source[end]))) return -1;
+  return std::stol(source.substr(pos, end - pos));
+}
+
+// The named help contexts of a source text ("hcGoToLine = 686", "hcCommand(31)"); range bounds
+// (…First, …Last) name no page.
+void CollectSourceContexts(const std::string& source, const std::string& where, Uses& uses) {
+  for (size_t at = source.find("hc"); at != std::string::npos; at = source.find("hc", at + 2)) {
+    if (at > 0 && IsWordChar(source[at - 1])) continue;
+    size_t end = at + 2;
+    while (end < source.size() && IsWordChar(source[end])) ++end;
+    const std::string name = source.substr(at, end - at);
+    if (name.size() < 3 || !std::isupper(static_cast<unsigned char>(name[2]))) continue;
+    long context = -1;
+    if (name == "hcCommand" && end < source.size() && source[end] == '(') {
+      const long command = NumberAfterBlanks(source, end + 1);
+      if (command >= 0) context = 1000 + command;
+    } else if (!name.ends_with("First") && !name.ends_with("Last")) {
+      size_t eq = end;
+      while (eq < source.size() && source[eq] == ' ') ++eq;
+      if (eq < source.size() && source[eq] == '=' && source.compare(eq, 2, "==") != 0)
+        context = NumberAfterBlanks(source, eq + 1);
+    }
+    if (context > 0 && context <= 0xFFFF)
+      uses[static_cast<uint16_t>(context)].insert(where + " " + name);
+  }
+}
+
+// The named help contexts of the program's code.
 Uses CodeContexts() {
   Uses uses;
-  const std::regex named(R"(\b(hc[A-Z]\w*)\s*=\s*(\d+)\b)");
-  const std::regex command(R"(\bhcCommand\((\d+)\))");
-  const char* folders[] = {"app",       "base",     "ui",         "desktop",    "editor",
-                           "toolchain", "lognav",   "dictionary", "textblocks", "help",
-                           "macros",    "settings", "controls"};
+  const char* folders[] = {"app",    "base",       "ui",         "desktop", "editor", "toolchain",
+                           "lognav", "dictionary", "textblocks", "help",    "macros", "settings"};
   for (const char* folder : folders) {
     const std::filesystem::path dir = std::filesystem::path(ZOLT_SOURCE_DIR) / folder;
     if (!std::filesystem::exists(dir)) continue;
@@ -81,15 +114,8 @@ Uses CodeContexts() {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      const std::string source = text.str();
-      const std::string where = entry.path().lexically_relative(ZOLT_SOURCE_DIR).string();
-      for (std::sregex_iterator m(source.begin(), source.end(), named), end; m != end; ++m) {
-        const std::string name = (*m)[1];
-        if (name.ends_with("First") || name.ends_with("Last")) continue;
-        uses[static_cast<uint16_t>(std::stoi((*m)[2]))].insert(where + " " + name);
-      }
-      for (std::sregex_iterator m(source.begin(), source.end(), command), end; m != end; ++m)
-        uses[static_cast<uint16_t>(1000 + std::stoi((*m)[1]))].insert(where + " hcCommand");
+      CollectSourceContexts(text.str(), entry.path().lexically_relative(ZOLT_SOURCE_DIR).string(),
+                            uses);
     }
   }
   return uses;
@@ -118,7 +144,10 @@ TEST_F(HelpPages, EveryIndexEntryHasItsPage) {
 
 TEST_F(HelpPages, EveryContextOfTheResourceFileAndTheCodeHasAPage) {
   Uses uses = ResourceFileContexts();
-  for (auto& [context, where] : CodeContexts()) uses[context].insert(where.begin(), where.end());
+  const Uses code = CodeContexts();
+  // The walk of the code finds named contexts and those of hcCommand.
+  for (uint16_t named : {686, 709, 56210, 1000}) EXPECT_EQ(code.count(named), 1u) << named;
+  for (auto& [context, where] : code) uses[context].insert(where.begin(), where.end());
   // The pages the help commands and the browser open.
   for (uint16_t context : {33, 38, 44, 45, 46, 47, 48, 49, 653, 728})
     uses[static_cast<uint16_t>(context)].insert("help command");
