@@ -4,6 +4,7 @@
 
 #include "app/tex_app.h"
 #include "base/commands.h"
+#include "base/help_contexts.h"
 #include "editor/tex_edit_window.h"
 #include "help/context_help.h"
 #include "help/help_requests.h"
@@ -17,9 +18,13 @@ void AnswerHelpRequest(TTexApp& app, TEvent& event) {
   if (request.Kind == TKind::None || HelpActive) return;
   app.ClearEvent(event);
   switch (request.Kind) {
-    case TKind::FocusedView:
-      ShowContextHelp(app.GetHelpCtx());
+    case TKind::FocusedView: {
+      // Views without a context of their own (editor windows, the empty desktop) get the
+      // contents rather than the page without help.
+      const uint16_t context = app.GetHelpCtx();
+      ShowContextHelp(context != 0 ? context : hcHelpContents);
       break;
+    }
     case TKind::WordAtCursor: {
       // The window that claims the broadcast is the active editor window; without one there
       // is no word and nothing is shown.

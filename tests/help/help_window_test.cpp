@@ -155,10 +155,20 @@ TEST_F(HelpWindow, F1InADialogShowsThatDialogsPage) {
   z.H().Keys({kbEsc});  // the help window
   EXPECT_EQ(HelpWindowCount(), 0);
   z.H().Keys({kbEsc});  // the dialog
-  // On the empty desktop the help key opens the page of the desktop's context.
+  // Where no view has a context of its own, the help key opens the contents, not the page
+  // without help: on the empty desktop and in an editor window.
   z.H().Keys({kbF1});
-  EXPECT_EQ(ShownContext(), 0);
+  EXPECT_EQ(ShownContext(), hcHelpContents);
   z.H().Keys({kbEsc});
+  z.H().Post([] { OpenFileWindow("text.tex", true); });
+  z.H().Keys({kbF1});
+  EXPECT_EQ(ShownContext(), hcHelpContents);
+  z.H().Keys({kbEsc});
+  // The menu's entry under the highlight names its own page.
+  z.H().Keys({kbAltH});
+  z.H().Keys({kbF1});
+  EXPECT_EQ(ShownContext(), hcHelpWindow);  // the entry "Hilfe": the page on using help
+  z.H().Keys({kbEsc, kbEsc, kbEsc});
   z.Quit();
 }
 
