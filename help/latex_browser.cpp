@@ -133,6 +133,7 @@ TLatexBrowser::TLatexBrowser()
   TRect inside = GetExtent();
   inside.Grow(-1, -1);
   auto* bar = new TNavScrollBar(TRect(inside.b.x - 1, inside.a.y, inside.b.x, inside.b.y));
+  bar->GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;  // stays at the right edge
   Insert(bar);
   List = new TLatexIndexList(TRect(inside.a.x, inside.a.y, inside.b.x - 1, inside.b.y), bar);
   Insert(List);

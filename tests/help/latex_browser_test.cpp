@@ -16,6 +16,7 @@
 #include "tests/support/zolt_app.h"
 #include "tv/app/desktop.h"
 #include "tv/platform/key_codes.h"
+#include "tv/views/scroll_bar.h"
 #include "tv/windows/help_window.h"
 
 namespace {
@@ -164,6 +165,10 @@ TEST_F(LatexBrowser, ColumnsFollowTheWidthWhichHasALowerLimit) {
     });
     EXPECT_EQ(b->Size.x, c.Shown) << c.Width;
     EXPECT_EQ(b->List->NumCols, c.Columns) << c.Width;
+    // The list fills the interior but for the scroll bar in the rightmost column.
+    EXPECT_EQ(b->List->Size.x, c.Shown - 3) << c.Width;
+    ASSERT_NE(b->List->VScrollBar, nullptr);
+    EXPECT_EQ(b->List->VScrollBar->Origin.x, c.Shown - 2) << c.Width;
   }
   TPoint min, max;
   b->SizeLimits(min, max);
