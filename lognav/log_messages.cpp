@@ -1,5 +1,7 @@
 #include "lognav/log_messages.h"
 
+#include "lognav/log_bytes.h"
+
 namespace {
 
 bool IsLineEnd(char c) {
@@ -7,7 +9,7 @@ bool IsLineEnd(char c) {
 }
 
 bool WordAt(std::string_view log, size_t pos, std::string_view word) {
-  return log.substr(pos, word.size()) == word;
+  return log_bytes::WordAt(log, pos, word);
 }
 
 // An "l." line right after pos (the two letters inside the text).
@@ -26,9 +28,10 @@ bool BoxWarningAfter(std::string_view log, size_t pos, LogStops stops) {
 }  // namespace
 
 LogHit ScanLogForward(std::string_view log, size_t from, LogStops stops) {
-  const char* data = log.data();
-  for (size_t pos = from; pos + 2 < log.size(); ++pos) {
-    if (!IsLineEnd(data[pos])) continue;
+  const size_t end = log.size() < 2 ? 0 : log.size() - 2;
+  for (size_t pos = from; pos < end; ++pos) {
+    pos = log_bytes::FirstBelow(log, pos, end, 11);
+    if (pos == log_bytes::kNone) break;
     if (ErrorAfter(log, pos)) return {LogMessage::Error, pos + 1};
     if (BoxWarningAfter(log, pos, stops)) return {LogMessage::BoxWarning, pos + 1};
   }

@@ -1,5 +1,7 @@
 #include "lognav/log_source_file.h"
 
+#include "lognav/log_bytes.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -14,20 +16,13 @@ constexpr int kMaxNamePieces = 64;
 constexpr size_t kMaxNameLength = 4096;
 
 bool WordAt(std::string_view log, size_t pos, std::string_view word) {
-  return pos < log.size() && log.substr(pos, word.size()) == word;
+  return log_bytes::WordAt(log, pos, word);
 }
 
 // An empty line starts at pos.
 bool EmptyLineAt(std::string_view log, size_t pos) {
   return pos < log.size() && (log[pos] == '\n' || WordAt(log, pos, "\r\n"));
 }
-
-// The bytes at which the walk back has something to do.
-constexpr std::array<bool, 256> kMarks = [] {
-  std::array<bool, 256> marks{};
-  marks['('] = marks[')'] = marks['\n'] = true;
-  return marks;
-}();
 
 // The walk back from a message to the "(" of the file it belongs to.
 class SourceWalk {
@@ -51,18 +46,22 @@ class SourceWalk {
   size_t BackOverBoxDisplay(size_t pos);
 
   std::string_view log_;
-  std::array<size_t, 2> cachedPos_{kNone, kNone};
-  std::array<size_t, 2> cachedFeed_{kNone, kNone};
-  size_t cacheNext_ = 0;
+  // Answers of LineFeedBefore: for every position p with feed < p <= upTo, the last line feed
+  // before p is feed. The walk asks again and again within the same few lines.
+  struct KnownLine {
+    size_t feed = kNone;
+    size_t upTo = 0;
+  };
+  std::array<KnownLine, 2> known_{};
+  size_t knownNext_ = 0;
 };
 
 size_t SourceWalk::LineFeedBefore(size_t pos) {
-  for (size_t i = 0; i < cachedPos_.size(); ++i)
-    if (cachedPos_[i] == pos) return cachedFeed_[i];
-  const size_t feed = pos == 0 ? kNone : log_.rfind('\n', pos - 1);
-  cachedPos_[cacheNext_] = pos;
-  cachedFeed_[cacheNext_] = feed;
-  cacheNext_ = (cacheNext_ + 1) % cachedPos_.size();
+  for (const KnownLine& line : known_)
+    if (pos <= line.upTo && (line.feed == kNone || pos > line.feed)) return line.feed;
+  const size_t feed = log_bytes::LastByte(log_, 0, pos, '\n');
+  known_[knownNext_] = {feed, pos};
+  knownNext_ = (knownNext_ + 1) % known_.size();
   return feed;
 }
 
@@ -122,8 +121,11 @@ LogSource SourceWalk::Run(size_t line, LogMessage kind, const FileExists& exists
       }
     } else {
       // Nothing happens before the next parenthesis or line feed.
-      const auto* data = reinterpret_cast<const unsigned char*>(log_.data());
-      while (pos > 0 && !kMarks[data[pos - 1]]) --pos;
+      const size_t feed = LineFeedBefore(pos);
+      const size_t parenthesis =
+          log_bytes::LastParenthesis(log_, feed == kNone ? 0 : feed + 1, pos);
+      const size_t next = parenthesis != kNone ? parenthesis : feed;
+      pos = next == kNone ? 0 : next + 1;
     }
   }
   return {LogSourceKind::MainFile, {}};
