@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tv/views/application.h"
+#include "tv/app/application.h"
 
 // Macro modes.
 inline constexpr uint8_t mmIdle = 0, mmPlaying = 1, mmRecording = 2;
