@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "lognav/log_step.h"
-#include "tests/editors/temp_dir.h"
+#include "tests/tv/editors/temp_dir.h"
 #include "tests/lognav/tex_run.h"
 
 namespace {
