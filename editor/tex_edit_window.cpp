@@ -9,8 +9,10 @@
 #include "base/help_contexts.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "lognav/log_navigation.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "settings/settings.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
@@ -91,6 +93,19 @@ void TTeXEditWindow::LockViews() {
 void TTeXEditWindow::UnlockViews() {
   if (Editor) Editor->Unlock();
   Unlock();
+}
+
+TEditWindow* TTeXEditWindow::LogWindow() {
+  return LogWindowOf(Settings.MainTexFile.Empty() ? GetTitle(0) : Settings.MainTexFile.Get());
+}
+
+void TTeXEditWindow::StepThroughLog(uint16_t command) {
+  const LogStepKind kind = command == cmFirstError  ? LogStepKind::First
+                           : command == cmPrevError ? LogStepKind::Previous
+                           : command == cmNextError ? LogStepKind::Next
+                                                    : LogStepKind::Last;
+  if (TEditWindow* log = LogWindow())
+    ::StepThroughLog(kind, *log, Options, Settings.MainTexFile.Get());
 }
 
 std::string TTeXEditWindow::WordAtCursor() {
@@ -197,6 +212,18 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       break;
     case cmGotoLine:
       GoToLine();
+      break;
+    case cmFirstError:
+    case cmPrevError:
+    case cmNextError:
+      if (!GetState(sfActive) || !GetState(sfFocused)) return;  // left to the focused window
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmLastError:
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmShowLog:
+      if (TEditWindow* log = LogWindow()) log->Select();
       break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;

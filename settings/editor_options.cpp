@@ -6,5 +6,8 @@ EditorOptions EditorOptionsOf(const TSettings& settings) {
   EditorOptions options;
   options.AutoIndent = settings.AutoIndent;
   options.UndoEnabled = settings.UndoEnabled;
+  options.ArrangeLogWindows = settings.ArrangeLogWindows;
+  options.StopAtOverfull = settings.StopAtOverfull;
+  options.StopAtUnderfull = settings.StopAtUnderfull;
   return options;
 }
