@@ -70,9 +70,12 @@ class LogNavigation : public testing::Test {
 };
 
 TEST_F(LogNavigation, TheLogFollowsTheMainFileElseTheWindowsOwnFile) {
-  Write("diss.log", LogWithErrorAt(10, 3));
+  // The main file lies in a subdirectory; TeX ran in the current directory and wrote the log
+  // there.
+  std::filesystem::create_directory(z.WorkDir() / "sub");
+  Write("diss.log", LogOf({"This is pdfTeX", "! Undefined control sequence.", "l.3 \\foo", ""}));
   Write("kap1.log", "This is pdfTeX\n");
-  Write("diss.tex", SourceLines(5));
+  Write("sub/diss.tex", SourceLines(5));
   Write("kap1.tex", SourceLines(5));
   z.Start({"kap1"});
   z.Command(cmShowLog);
@@ -81,15 +84,16 @@ TEST_F(LogNavigation, TheLogFollowsTheMainFileElseTheWindowsOwnFile) {
   EXPECT_EQ(Window("diss.log"), nullptr);
 
   z.H().Post([&] { Window("kap1.tex")->Select(); });
-  Settings.MainTexFile = (z.WorkDir() / "diss.tex").string();
+  Settings.MainTexFile = (z.WorkDir() / "sub/diss.tex").string();
   z.Command(cmShowLog);
   EXPECT_EQ(Focused(), Window("diss.log"));
   // The message outside every file of the log goes to the main file, opened by its whole name.
   z.Command(cmNextError);
   ASSERT_NE(Window("diss.tex"), nullptr);
+  EXPECT_EQ(Window("diss.tex")->GetTitle(0), (z.WorkDir() / "sub/diss.tex").string());
   EXPECT_EQ(Focused(), Window("diss.tex"));
   EXPECT_EQ(Window("diss.tex")->Editor->CurPos.y, 2);
-  // An existing window is found again rather than opened twice.
+  // A window that exists is found again rather than opened twice, and brought to the front.
   z.H().Post([&] { Window("kap1.log")->Select(); });
   const size_t windows = EditorWindows().size();
   z.Command(cmShowLog);
@@ -277,7 +281,9 @@ TEST_F(LogNavigation, AnUnreadableLogIsReportedAndNothingHappens) {
   Write("diss.tex", SourceLines(5));
   z.Start({"diss"});
   z.Command(cmNextError);
-  EXPECT_NE(z.H().Text().find("diss.log"), std::string::npos) << z.H().Text();
+  const std::string screen = z.H().Text();
+  EXPECT_NE(screen.find("diss.log kann"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("nicht gelesen werden."), std::string::npos) << screen;
   z.H().Keys({kbEnter});
   EXPECT_EQ(Window("diss.log"), nullptr);
   EXPECT_EQ(EditorWindows().size(), 1u);
