@@ -37,9 +37,13 @@ class SourceWalk {
   size_t LineFeedBefore(size_t pos);
   // The line ending at the line feed lf, or the line before it, is the "l." line of an error.
   bool EndsErrorContext(size_t lf);
-  // Back from pos to the line feed before the "! " line of an error; pos itself when pos + 2
-  // reaches the end, 0 when no such line comes first.
+  // Back from pos to the line feed before the "! " line of an error (and the runaway text
+  // above it); pos itself when pos + 2 reaches the end, 0 when no such line comes first.
   size_t BackToErrorStart(size_t pos);
+  // At the line feed lf before an error's "! " line: the line feed before the "Runaway ..."
+  // line and the line of the document's text that TeX shows above the error, when they are
+  // there; lf itself otherwise.
+  size_t BackOverRunaway(size_t lf);
   // At the line feed pos before an empty line or a box display line: the line feed before the
   // "Overfull" or "Underfull" line whose display ends here, pos itself when there is none in
   // the lines up to the empty line before them.
@@ -77,12 +81,20 @@ bool SourceWalk::EndsErrorContext(size_t lf) {
 
 size_t SourceWalk::BackToErrorStart(size_t pos) {
   while (pos + 2 < log_.size()) {
-    if (log_[pos] == '\n' && WordAt(log_, pos + 1, "! ")) return pos;
+    if (log_[pos] == '\n' && WordAt(log_, pos + 1, "! ")) return BackOverRunaway(pos);
     const size_t feed = LineFeedBefore(pos);
     if (feed == kNone) return 0;
     pos = feed;
   }
   return pos;
+}
+
+size_t SourceWalk::BackOverRunaway(size_t lf) {
+  const size_t text = LineFeedBefore(lf);
+  if (text == kNone) return lf;
+  const size_t runaway = LineFeedBefore(text);
+  if (runaway == kNone) return WordAt(log_, 0, "Runaway ") ? 0 : lf;
+  return WordAt(log_, runaway + 1, "Runaway ") ? runaway : lf;
 }
 
 size_t SourceWalk::BackOverBoxDisplay(size_t pos) {

@@ -2,9 +2,9 @@
 // it opens a file and ")" when it closes it, so the message belongs to the innermost file that
 // is still open before it: the search walks back from the message counting parentheses until
 // one opens more than close. Parentheses that are the document's own text rather than TeX's
-// bookkeeping are passed over: the two context lines of an earlier error (from its "!" line
-// to the line after its "l." line) and box displays (from an "Overfull" or "Underfull" line to
-// the empty line that ends the display).
+// bookkeeping are passed over: the context lines of an earlier error (from its "!" line, or the
+// "Runaway ..." lines above it, to the line after its "l." line) and box displays (from an
+// "Overfull" or "Underfull" line to the empty line that ends the display).
 #pragma once
 
 #include <cstddef>
