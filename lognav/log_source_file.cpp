@@ -143,6 +143,11 @@ LogSource SourceWalk::Run(size_t line, LogMessage kind, const FileExists& exists
   return {LogSourceKind::MainFile, {}};
 }
 
+// A byte of code 32 or less, or ")".
+bool EndsName(char c) {
+  return static_cast<unsigned char>(c) <= 32 || c == ')';
+}
+
 std::string WithoutDotSlash(std::string name) {
   while (name.starts_with("./")) name.erase(0, 2);
   return name;
@@ -170,7 +175,7 @@ std::string ReadLogFileName(std::string_view log, size_t open, const FileExists&
   size_t pos = open + 1;
   for (int piece = 0; piece < kMaxNamePieces && written.size() < kMaxNameLength; ++piece) {
     size_t end = pos;
-    while (end<n&& static_cast<unsigned char>(log[end])> 32 && log[end] != ')') ++end;
+    while (end < n && !EndsName(log[end])) ++end;
     written.append(log.substr(pos, end - pos));
     std::string name = WithoutDotSlash(written);
     if (!name.empty() && exists(name)) return name;
