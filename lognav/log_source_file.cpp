@@ -2,6 +2,7 @@
 
 #include "lognav/log_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -58,6 +59,9 @@ class SourceWalk {
   };
   std::array<KnownLine, 2> known_{};
   size_t knownNext_ = 0;
+  // BackOverBoxDisplay found no warning line between these two positions.
+  size_t plainFrom_ = 0;
+  size_t plainTo_ = 0;
 };
 
 size_t SourceWalk::LineFeedBefore(size_t pos) {
@@ -98,10 +102,15 @@ size_t SourceWalk::BackOverRunaway(size_t lf) {
 }
 
 size_t SourceWalk::BackOverBoxDisplay(size_t pos) {
-  for (size_t feed = LineFeedBefore(pos); feed != kNone; feed = LineFeedBefore(feed)) {
+  // The lines down to where a search found nothing before hold no warning either.
+  if (pos > plainFrom_ && pos < plainTo_) return pos;
+  size_t feed = LineFeedBefore(pos);
+  for (; feed != kNone; feed = LineFeedBefore(feed)) {
     if (WordAt(log_, feed + 1, "Overfull") || WordAt(log_, feed + 1, "Underful")) return feed;
     if (EmptyLineAt(log_, feed + 1)) break;
   }
+  plainFrom_ = feed == kNone ? 0 : feed;
+  plainTo_ = pos;
   return pos;
 }
 
@@ -174,8 +183,10 @@ std::string ReadLogFileName(std::string_view log, size_t open, const FileExists&
   std::string written;
   size_t pos = open + 1;
   for (int piece = 0; piece < kMaxNamePieces && written.size() < kMaxNameLength; ++piece) {
+    const size_t limit = std::min(n, pos + (kMaxNameLength - written.size()));
     size_t end = pos;
-    while (end < n && !EndsName(log[end])) ++end;
+    while (end < limit && !EndsName(log[end])) ++end;
+    if (end == limit && limit < n) break;  // longer than any file name
     written.append(log.substr(pos, end - pos));
     std::string name = WithoutDotSlash(written);
     if (!name.empty() && exists(name)) return name;

@@ -123,6 +123,17 @@ TEST(LogSourceFile, NamesCutByTheLogsWrapAreJoined) {
   EXPECT_EQ(ReadLogFileName(std::string(77, ' ') + "(x\nyz\n", 77, exists), "x");
 }
 
+TEST(LogSourceFile, LogsMadeToSlowTheSearchDownStillEndQuickly) {
+  // Many lines that look like box displays, and a long run of "(" that name no file: each is
+  // looked at a bounded number of times (a quadratic search would not end within the test's
+  // time).
+  std::string log = "(./diss.tex\n";
+  for (int i = 0; i < 200000; ++i) log += ".e box display line\n";
+  log += std::string(200000, '(') + "\n";
+  log += "! Undefined control sequence.\nl.1 x\n \n";
+  EXPECT_EQ(SourceOfLast(log, LogMessage::Error), "diss.tex");
+}
+
 TEST(LogSourceFile, NameEndsAtParenthesisOrControlByte) {
   EXPECT_EQ(ReadLogFileName("(./kap1.tex)", 0, Exists), "kap1.tex");
   EXPECT_EQ(ReadLogFileName("(kap1.tex\tx", 0, Exists), "kap1.tex");
