@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include "base/file_names.h"
+#include "tv/platform/regular_file.h"
 
 bool FileCanBeRead(const std::string& name) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
   struct stat info;
-  const bool isFile = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  if (stat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  // A FIFO or device is taken as the file meant, so that opening it says why it is refused;
+  // it is never opened here (that could hang).
+  if (!S_ISREG(info.st_mode)) return true;
+  const int fd = OpenRegularFile(name, O_RDONLY);
+  if (fd < 0) return false;
   close(fd);
-  return isFile;
+  return true;
 }
 
 bool IsDirectoryName(const std::string& name) {

@@ -1,12 +1,11 @@
 #include "desktop/desktop_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/message_numbers.h"
 #include "base/own_file_name.h"
 #include "desktop/clip_window.h"
@@ -206,22 +205,26 @@ TDesktopLoadResult ReadDesktop(TStream& s, TView* insertBefore) {
 }
 
 TDesktopSaveResult WriteDesktopFile(const std::string& path) {
-  // Low memory is checked before the file is created, so that the old file stays whole.
+  // Low memory is checked before anything is written, so that the old file stays whole.
   if (LowMemory()) return TDesktopSaveResult::NotCreated;
-  bool failed = false;
-  {
-    TBufStream s(path, stCreate, kDesktopBufferSize);
-    if (s.Status != stOk) return TDesktopSaveResult::NotCreated;
-    s.Write(kDesktopSignature.data(), kDesktopSignature.size());
-    StoreDesktop(s);
-    StoreIndexes(s);
-    StoreHistory(s);
-    StoreSoundSettings(s);
-    s.Flush();
-    failed = s.Status != stOk;
+  TMemoryStream s;
+  s.Write(kDesktopSignature.data(), kDesktopSignature.size());
+  StoreDesktop(s);
+  StoreIndexes(s);
+  StoreHistory(s);
+  StoreSoundSettings(s);
+  if (s.Status != stOk) return TDesktopSaveResult::WriteError;
+  // The whole file at once: a failed write leaves the old file as it was.
+  const std::vector<uint8_t>& bytes = s.Data();
+  switch (WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    case WriteOutcome::Written:
+      return TDesktopSaveResult::Saved;
+    case WriteOutcome::NotCreated:
+      return TDesktopSaveResult::NotCreated;
+    case WriteOutcome::WriteError:
+      break;
   }
-  if (!failed) return TDesktopSaveResult::Saved;
-  ::unlink(path.c_str());
   return TDesktopSaveResult::WriteError;
 }
 

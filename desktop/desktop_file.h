@@ -66,10 +66,11 @@ TDesktopLoadResult ReadDesktop(TStream& s, TView* insertBefore);
 enum class TDesktopSaveResult {
   Saved,
   NotCreated,  // low memory, or the file could not be created: no message
-  WriteError,  // message 13; the incomplete file has been deleted
+  WriteError,  // message 13; the old file is as it was
 };
 
-// Writes the whole desktop file to path; on a write error deletes the incomplete file.
+// Writes the whole desktop file to path, whole or not at all (base/atomic_file.h): a write
+// error leaves the old file byte for byte.
 TDesktopSaveResult WriteDesktopFile(const std::string& path);
 
 // cmSaveDesktop and cmRunPending: writes DesktopFileName(), message 13 after a write error.

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "base/console_message.h"
 #include "base/own_file_name.h"
 #include "settings/settings.h"
+#include "tv/platform/regular_file.h"
 
 std::function<void()> KeyboardRateHook = [] {};
 
@@ -31,21 +33,11 @@ ssize_t ReadFully(int fd, unsigned char* buffer, size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-bool WriteFully(int fd, const unsigned char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t put = write(fd, data, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
 // One load attempt: the first name, else the second; reads one record into Settings.
 void LoadFrom(const std::string& first, const std::string& second) {
-  int fd = open(first.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && second != first) fd = open(second.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file: a FIFO in its place must not hang the start.
+  int fd = OpenRegularFile(first, O_RDONLY);
+  if (fd < 0 && second != first) fd = OpenRegularFile(second, O_RDONLY);
   if (fd < 0) {
     WriteConsoleMessage(std::string(kLoadError) + "\r\n");
     return;
@@ -71,14 +63,9 @@ void LoadSettings() {
 
 bool SaveSettings() {
   const std::string name = Settings.UseProgramDir ? OwnFileName(".INI") : kCurrentDirSettingsFile;
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    WriteConsoleMessage(kSaveError);
-    return false;
-  }
-  bool ok = WriteFully(fd, reinterpret_cast<const unsigned char*>(&Settings), kSettingsSize);
-  // A failed close can mean the data never reached the disk: report it like a failed write.
-  if (close(fd) != 0) ok = false;
-  if (!ok) WriteConsoleMessage(kSaveError);
-  return ok;
+  // Written whole or not at all: a full disk leaves the old file, not an empty one.
+  const std::string_view record(reinterpret_cast<const char*>(&Settings), kSettingsSize);
+  if (WriteFileAtomically(name, record) == WriteOutcome::Written) return true;
+  WriteConsoleMessage(kSaveError);
+  return false;
 }

@@ -20,6 +20,6 @@ extern std::function<void()> KeyboardRateHook;
 void LoadSettings();
 
 // Writes Settings to the program directory's file when UseProgramDir is on, else to ZOLT.INI
-// in the current directory. On failure writes "Fehler beim Abspeichern der Grundeinstellungen!"
-// and returns false.
+// in the current directory, whole or not at all (base/atomic_file.h). On failure writes "Fehler
+// beim Abspeichern der Grundeinstellungen!" and returns false; the old file is then unchanged.
 bool SaveSettings();

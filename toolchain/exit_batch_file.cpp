@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/atomic_file.h"
 #include "settings/settings.h"
 #include "toolchain/pending_command.h"
 
@@ -30,16 +31,13 @@ void WriteBatchFile() {
   // Removing first also drops a file of another mode or a link left in its place.
   unlink(kExitBatchFileName);
   if (PendingCommand.empty()) return;
-  const int fd = open(kExitBatchFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                      S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
-  if (fd < 0) return;
-  // The mode given to open only applies to a new file; one that could not be removed keeps its
-  // own, which must not let others write it.
-  struct stat info;
-  if (fstat(fd, &info) == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    fchmod(fd, info.st_mode & ~(S_IWGRP | S_IWOTH) & 07777);
-  WriteAll(fd, PendingCommand + "\r\n");
-  close(fd);
+  // Never writable by group or others (the launcher refuses to run it then), written whole or
+  // not at all, and a link put in its place meanwhile is replaced, not followed. A failure is
+  // not reported: the launcher then finds no file and ends.
+  WriteOptions options;
+  options.newFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  options.followLinks = false;
+  WriteFileAtomically(kExitBatchFileName, PendingCommand + "\r\n", options);
 }
 
 // Only into the file the launcher made: nothing is created at a name the environment gives.

@@ -72,6 +72,7 @@ uint16_t TexEditorDialog(int dialog, void* info) {
     case edReplacePrompt:
       return ReplacePrompt(info);
     default:
-      return cmCancel;
+      // The host's file-safety questions have fixed German texts of the framework's.
+      return DefaultEditorDialog(dialog, info);
   }
 }

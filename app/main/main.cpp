@@ -10,7 +10,9 @@
 
 #include "app/start_and_end.h"
 #include "app/tex_app.h"
+#include "tv/editors/emergency_save.h"
 #include "tv/platform/ncurses_terminal.h"
+#include "tv/platform/terminal_signals.h"
 #include "tv/views/screen.h"
 #include "ui/resource_stream.h"
 
@@ -47,10 +49,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   TScreen::Attach(terminal.get());
-  FrameworkShutdown = [&terminal] { terminal->Restore(); };
+  // Every way the program can die saves the modified texts as emergency copies first.
+  emergency_save::Install();
+  FrameworkShutdown = [&terminal] {
+    terminal_signals::RunEmergencyBefore();
+    terminal->Restore();
+    terminal_signals::RunEmergencyAfter();
+  };
   {
     TTexApp app(arguments);
-    app.Run();
+    try {
+      app.Run();
+    } catch (...) {
+      // Caught while the windows still exist: their texts are copied before the exception
+      // ends the program the standard way (std::terminate reports it).
+      FrameworkShutdown();
+      throw;
+    }
   }
   FrameworkShutdown = nullptr;
   TScreen::Detach();

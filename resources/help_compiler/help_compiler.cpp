@@ -20,11 +20,13 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tv/help/help_file.h"
 #include "tv/help/help_source.h"
+#include "tv/platform/safe_file_write.h"
 
 namespace {
 
@@ -99,12 +101,10 @@ int main(int argc, char** argv) {
   const THelpCompileResult result = CompileHelpSource(joined, "");
   for (const std::string& error : result.Errors) std::cerr << Relocated(parts, error) << '\n';
   if (!result.Ok()) return 1;
-  const std::string temp = outputName + ".new";
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  out.write(result.Bytes.data(), static_cast<std::streamsize>(result.Bytes.size()));
-  out.close();
-  if (!out || std::rename(temp.c_str(), outputName.c_str()) != 0) {
-    std::remove(temp.c_str());
+
+  // Whole or not at all: a failed write leaves an older help file intact.
+  const std::string_view pieces[] = {result.Bytes};
+  if (SafeWriteFile(outputName, pieces) != TSafeWriteResult::Ok) {
     std::cerr << outputName << ": cannot write the help file\n";
     return 1;
   }

@@ -1,6 +1,10 @@
 // The desktop file in the real application: what is written, the order and places the
 // windows come back in, fitting to a smaller screen, the messages, and damaged files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <map>
@@ -399,17 +403,59 @@ TEST_F(DesktopFile, MissingAndDamagedFilesGiveTheirMessages) {
   EXPECT_FALSE(ShowsMessage(z, msgDesktopRead));
 }
 
-TEST_F(DesktopFile, AWriteErrorGivesMessage13AndDeletesTheFile) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail the writes";
+// Named pipes never hang the editor: one named ZOLT.DSK is passed over at the start and
+// refused by "Desktop laden"; one stored as a window's file is refused with its message, and the
+// other windows come back.
+TEST_F(DesktopFile, FifosInPlaceOfTheFileOrAWindowsFileAreRefused) {
+  auto editorTitles = [] {
+    std::vector<std::string> titles;
+    for (TView* v : VisibleViews())
+      if (dynamic_cast<TTeXEditWindow*>(v)) titles.push_back(TitleOf(v));
+    return titles;
+  };
+  {
+    TZoltApp z;
+    ASSERT_EQ(mkfifo(DesktopPath(z).c_str(), 0666), 0);
+    z.Start();
+    EXPECT_EQ(editorTitles().size(), 0u);
+    z.Command(cmLoadDesktop);
+    EXPECT_TRUE(ShowsMessage(z, msgDesktopOpen)) << z.H().Text();
+    z.H().Keys({kbEnter});
+  }
+  TZoltApp z;
+  z.Start();
+  const std::string a = Open(z, "a.tex")->GetTitle(0);
+  Open(z, "pipe.tex");
+  z.Command(cmSaveDesktop);
+  ASSERT_EQ(mkfifo((z.WorkDir() / "pipe.tex").c_str(), 0666), 0);
+  z.Command(cmLoadDesktop);
+  EXPECT_NE(z.H().Text().find("keine gewöhnliche"), std::string::npos) << z.H().Text();
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(editorTitles(), (std::vector<std::string>{a}));
+}
+
+// A disk that fills up while the desktop is written (a file size limit stands for it): message
+// 13, and the desktop file of the last good save is still there byte for byte.
+TEST_F(DesktopFile, AWriteErrorGivesMessage13AndKeepsTheOldFile) {
   TZoltApp z;
   z.Start();
   Open(z, "a.tex");
-  fs::create_symlink("/dev/full", DesktopPath(z));
   z.Command(cmSaveDesktop);
+  const std::string good = TZoltApp::ReadFile(DesktopPath(z));
+  ASSERT_FALSE(good.empty());
+  Open(z, "b.tex");
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 10;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  z.Command(cmSaveDesktop);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(ShowsMessage(z, msgDesktopWrite)) << z.H().Text();
   z.H().Keys({kbEnter});
-  EXPECT_FALSE(fs::is_symlink(DesktopPath(z)));
-  EXPECT_FALSE(fs::exists(DesktopPath(z)));
+  EXPECT_EQ(TZoltApp::ReadFile(DesktopPath(z)), good);
 }
 
 TEST_F(DesktopFile, AFileThatCannotBeCreatedGivesNoMessage) {

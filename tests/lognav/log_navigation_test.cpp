@@ -282,8 +282,9 @@ TEST_F(LogNavigation, AnUnreadableLogIsReportedAndNothingHappens) {
   z.Start({"diss"});
   z.Command(cmNextError);
   const std::string screen = z.H().Text();
-  EXPECT_NE(screen.find("diss.log kann"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("nicht gelesen werden."), std::string::npos) << screen;
+  // A log that is no regular file is refused with that reason.
+  EXPECT_NE(screen.find("diss.log ist"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("keine gewöhnliche Datei"), std::string::npos) << screen;
   z.H().Keys({kbEnter});
   EXPECT_EQ(Window("diss.log"), nullptr);
   EXPECT_EQ(EditorWindows().size(), 1u);

@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <random>
@@ -95,6 +98,19 @@ TEST_F(SettingsFile, ShortFileReportsWithoutLineEndAndAppliesDefaultsAgain) {
   EXPECT_EQ(keyboardApplied_, 0);
 }
 
+// A named pipe would block the start in open(): it counts as a file that cannot be opened.
+TEST_F(SettingsFile, AFifoInPlaceOfTheFileIsNotOpened) {
+  WriteFile(progDir_ / "ZOLT.INI", RecordWith("from-prog", false));
+  ASSERT_EQ(mkfifo((workDir_ / "ZOLT.INI").c_str(), 0666), 0);
+  Load();
+  EXPECT_EQ(Settings.MainTexFile, "from-prog");  // read again by the second attempt
+  EXPECT_EQ(Messages(), "");
+  std::filesystem::remove(progDir_ / "ZOLT.INI");
+  ASSERT_EQ(mkfifo((progDir_ / "ZOLT.INI").c_str(), 0666), 0);
+  Load();
+  EXPECT_EQ(Messages(), kLoadMessage + "\r\n" + kLoadMessage + "\r\n");
+}
+
 TEST_F(SettingsFile, BytesBehindTheRecordAreIgnored) {
   WriteFile(workDir_ / "ZOLT.INI", RecordWith("long", false) + std::string(500, '\x7F'));
   Load();
@@ -111,6 +127,29 @@ TEST_F(SettingsFile, SaveFailureIsReportedWithoutLineEnd) {
   SetProgramFile((root_ / "missing" / "ZOLT").string());
   EXPECT_FALSE(SaveSettings());
   EXPECT_EQ(Messages(), kSaveMessage + kSaveMessage);
+}
+
+// The record is written whole or not at all: on a full disk (a file size limit stands for it)
+// the old file stays as it was instead of being left empty.
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
+  const std::string old = RecordWith("old", false);
+  WriteFile(workDir_ / "ZOLT.INI", old);
+  Load();
+  Settings.MainTexFile = "new";
+  struct rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct rlimit small = limit;
+  small.rlim_cur = 100;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = SaveSettings();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(Messages().ends_with(kSaveMessage)) << Messages();
+  EXPECT_EQ(ReadFile(workDir_ / "ZOLT.INI"), old);
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadFile(workDir_ / "ZOLT.INI").substr(1, 3), "new");
 }
 
 TEST_F(SettingsFile, OtherProgramNameUsesItsOwnIni) {

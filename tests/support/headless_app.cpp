@@ -133,6 +133,10 @@ void THarness::Type(std::string_view utf8) {
   Handoff([&] { terminal_->PushText(utf8); });
 }
 
+void THarness::Paste(std::string_view bytes) {
+  Handoff([&] { terminal_->PushPaste(bytes); });
+}
+
 void THarness::Click(int x, int y, uint8_t buttons) {
   Handoff([&] { terminal_->PushClick(x, y, buttons); });
 }

@@ -68,6 +68,8 @@ class THarness {
   void Key(uint16_t code, char32_t ch = 0, uint8_t shift = 0);
   // Typed as a terminal sends it (UTF-8; escape sequences decode as keys).
   void Type(std::string_view utf8);
+  // A bracketed paste of these bytes (as the terminal sends them: line ends as CR).
+  void Paste(std::string_view bytes);
   void Click(int x, int y, uint8_t buttons = 0x01);
   void Mouse(THeadlessTerminal::TMouseAction action, int x, int y, uint8_t buttons = 0x01);
   // Lets time pass (ticks, double-click intervals, the clock) with an idle pass.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "editor/tex_edit_window.h"
 #include "settings/recent_files.h"
 #include "tests/support/zolt_app.h"
+#include "tests/tv/editors/temp_dir.h"
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
 #include "tv/dialogs/dialog.h"
@@ -188,23 +191,42 @@ TEST(EditorDialogHook, ReplacePromptIsPlacedClearOfTheCursor) {
   }
 }
 
+// A file that cannot be read gives the read error; a directory or FIFO of that name the
+// message that it is no file; neither makes a window.
 TEST(EditorDialogHook, UnreadableFileOnTheCommandLineShowsTheReadErrorAndNoWindow) {
-  TZoltApp z;
-  TTexApp& app = z.Start();
-  std::filesystem::create_directory(z.WorkDir() / "kapitel.tex");  // no text can be read
-  z.H().Post([&] { app.OpenCommandLineFile("kapitel.tex"); });
-  ASSERT_NE(RunningDialog(), nullptr);
-  EXPECT_EQ(RunningDialog()->Title, "Fehler");
-  const std::string text = DialogText(z);
-  EXPECT_TRUE(Has(text, "gelesen werden.")) << text;
-  EXPECT_TRUE(Has(text, "kapitel.tex")) << text;
-  z.H().Keys({kbEnter});
-  EXPECT_TRUE(z.H().PostedDone());
-  for (TView* v : TProgram::Desktop->Subviews()) {
-    auto* w = dynamic_cast<TTeXEditWindow*>(v);
-    EXPECT_TRUE(!w || w == ClipWindow) << w->GetTitle(0);
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {{"kapitel.tex", "gelesen werden."},
+                        {"ordner.tex", "keine gewöhnliche"},
+                        {"pipe.tex", "keine gewöhnliche"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZoltApp z;
+    TTexApp& app = z.Start();
+    std::filesystem::create_directory(z.WorkDir() / "ordner.tex");
+    ASSERT_EQ(mkfifo((z.WorkDir() / "pipe.tex").c_str(), 0666), 0);
+    TZoltApp::WriteFile(z.WorkDir() / "kapitel.tex", "x");
+    chmod((z.WorkDir() / "kapitel.tex").c_str(), 0);
+    chmod(z.WorkDir().c_str(), 0777);
+    {
+      Unprivileged user;  // root could read the file all the same
+      z.H().Post([&] { app.OpenCommandLineFile(c.name); });
+    }
+    ASSERT_NE(RunningDialog(), nullptr);
+    EXPECT_EQ(RunningDialog()->Title, "Fehler");
+    const std::string text = DialogText(z);
+    EXPECT_TRUE(Has(text, c.message)) << text;
+    EXPECT_TRUE(Has(text, c.name)) << text;
+    z.H().Keys({kbEnter});
+    EXPECT_TRUE(z.H().PostedDone());
+    for (TView* v : TProgram::Desktop->Subviews()) {
+      auto* w = dynamic_cast<TTeXEditWindow*>(v);
+      EXPECT_TRUE(!w || w == ClipWindow) << w->GetTitle(0);
+    }
+    EXPECT_EQ(RecentFileName(0), "");
   }
-  EXPECT_EQ(RecentFileName(0), "");
 }
 
 }  // namespace

@@ -170,6 +170,25 @@ int TInputLine::MousePos(const TEvent& event) const {
 void TInputLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (!(State & sfSelected)) return;
+  if (event.What == evCommand && event.Message.Command == cmPasteText) {
+    // A paste is typed in character by character up to its first line end (a line holds no
+    // line ends); tabs become blanks, other control characters are left out.
+    if (const auto* text = static_cast<const std::string*>(event.Message.InfoPtr)) {
+      const std::string_view line = std::string_view(*text).substr(0, text->find_first_of("\r\n"));
+      for (size_t i = 0; i < line.size();) {
+        char32_t ch = 0;
+        i += std::max<size_t>(1, DecodeDisplayChar(line, i, ch));
+        if (ch == U'\t') ch = U' ';
+        if (ch < 0x20 || ch == 0x7F) continue;
+        TEvent key;
+        key.What = evKeyDown;
+        key.KeyDown.Char = ch;
+        HandleEvent(key);
+      }
+    }
+    ClearEvent(event);
+    return;
+  }
   if (event.What == evMouseDown) {
     int delta = MouseDelta(event);
     if (CanScroll(delta)) {

@@ -306,6 +306,14 @@ void TEditor::HandleEvent(TEvent& event) {
     }
     case evCommand: {
       uint16_t command = event.Message.Command;
+      if (command == cmPasteText) {
+        if (const auto* text = static_cast<const std::string*>(event.Message.InfoPtr)) {
+          Lock();
+          PasteText(*text);
+          Unlock();
+        }
+        break;
+      }
       bool shift =
           fromKey && IsShiftSelectKey(event.KeyDown.KeyCode) && (ShiftState() & kb::Shift) != 0;
       uint8_t selectMode = (Selecting || shift) ? smExtend : 0;

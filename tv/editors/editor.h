@@ -103,6 +103,12 @@ class TEditor : public TView {
   bool InsertText(std::string_view text, bool selectText);
   // The same for bytes already in the text's encoding.
   bool InsertBytes(std::string_view bytes, bool selectText);
+  // Inserts a paste from the terminal as one undo step, in place of the selection: its bytes
+  // as they came (converted for an 8-bit text), every line end (CR, LF or CR LF: terminals send
+  // CR) made the text's line end, nothing indented, no byte taken as a key. A paste with a
+  // character the text's encoding cannot hold is refused as a whole (edPasteRefused); false
+  // then.
+  bool PasteText(std::string_view text);
   // Inserts the selection of editor (converted when the encodings or line ends differ); the
   // insertion is selected when this is the clipboard.
   bool InsertFrom(TEditor* editor);

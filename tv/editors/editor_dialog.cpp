@@ -8,6 +8,7 @@
 namespace {
 constexpr uint16_t kErrorBox = mfError | mfOKButton;
 constexpr uint16_t kQuestionBox = mfInformation | mfYesNoCancel;
+constexpr uint16_t kYesNoBox = mfConfirmation | mfYesButton | mfNoButton;
 
 // A message about the file named in info.
 uint16_t FileMessage(std::string_view format, void* info, uint16_t options) {
@@ -34,6 +35,26 @@ uint16_t DefaultEditorDialog(int dialog, void* info) {
       return ControlMessageBox("Suchtext nicht gefunden.", kErrorBox);
     case edReplacePrompt:
       return ControlMessageBox("Diese Fundstelle ersetzen?", kQuestionBox);
+    case edRestoreCopy:
+      return FileMessage("Es gibt eine neuere Notkopie %s. Die Notkopie öffnen?", info, kYesNoBox);
+    case edPasteRefused:
+      return ControlMessageBox(
+          "Der eingefügte Text enthält Zeichen, die dieser 8-Bit-Text nicht aufnehmen kann. "
+          "Es wurde nichts eingefügt.",
+          kErrorBox);
+    case edChangedOnDisk:
+      return FileMessage("%s wurde außerhalb des Editors geändert. Trotzdem speichern?", info,
+                         kYesNoBox);
+    case edReloadChanged:
+      return FileMessage(
+          "%s wurde außerhalb des Editors geändert. Neu laden und die Änderungen im Editor "
+          "verwerfen?",
+          info, kYesNoBox);
+    case edReplaceFile:
+      return FileMessage("%s gibt es schon. Ersetzen?", info, kYesNoBox);
+    case edNotRegularFile:
+      return FileMessage("%s ist keine gewöhnliche Datei und wird nicht geöffnet.", info,
+                         kErrorBox);
     default:
       // Save As, Find and Replace need dialogs of the program's own.
       return cmCancel;

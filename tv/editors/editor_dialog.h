@@ -24,14 +24,25 @@ inline constexpr uint16_t efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002,
 //   edSearchFailed     nullptr
 //   edReplace          TReplaceDialogRec*
 //   edReplacePrompt    TPoint* the cursor in screen coordinates  (cmYes, cmNo or cmCancel)
+// and the codes of the host's safe file handling:
+//   edRestoreCopy      std::string* name of a newer emergency copy  (cmYes takes the copy)
+//   edPasteRefused     nullptr: a paste holds characters the text's encoding cannot hold
+//   edChangedOnDisk    std::string* file name: saving over a file changed since it was read
+//                      (cmYes saves anyway)
+//   edReloadChanged    std::string* file name: a modified text's file changed on disk
+//                      (cmYes reads the file again, dropping the changes)
+//   edReplaceFile      std::string* file name: Save As onto an existing file (cmYes replaces)
+//   edNotRegularFile   std::string* file name: a FIFO, device or directory, never opened
 inline constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
                      edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
-                     edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10;
+                     edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10, edRestoreCopy = 11,
+                     edPasteRefused = 12, edChangedOnDisk = 13, edReloadChanged = 14,
+                     edReplaceFile = 15, edNotRegularFile = 16;
 
 using TEditorDialog = uint16_t (*)(int dialog, void* info);
 
-// The framework's plain answers: the errors and the questions (codes 0 to 5, 8 and 10) as
-// message boxes through ControlMessageBox (tv/controls/message_hook.h), which gives cmCancel
+// The framework's plain answers: the errors and the questions (codes 0 to 5, 8 and 10 to 16)
+// as message boxes through ControlMessageBox (tv/controls/message_hook.h), which gives cmCancel
 // while no message box is installed; Save As, Find and Replace (6, 7, 9) give cmCancel, as they
 // need dialogs of the program's own. The program installs its own hook.
 uint16_t DefaultEditorDialog(int dialog, void* info);

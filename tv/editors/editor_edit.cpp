@@ -87,6 +87,32 @@ bool TEditor::InsertText(std::string_view text, bool selectText) {
   return InsertBytes(bytes, selectText);
 }
 
+bool TEditor::PasteText(std::string_view text) {
+  if (!Buffer.CanHold(text)) {
+    EditorDialog(edPasteRefused, nullptr);
+    return false;
+  }
+  const std::string bytes = Buffer.FromUtf8(text);
+  const std::string_view lineEnd = Buffer.LineEndBytes();
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      out += lineEnd;
+    } else if (bytes[i] == '\n') {
+      out += lineEnd;
+    } else {
+      out += bytes[i];
+    }
+  }
+  UndoBuffer.Seal();
+  UnpinBlock();
+  const bool done = InsertBytes(out, false);
+  UndoBuffer.Seal();
+  return done;
+}
+
 bool TEditor::InsertFrom(TEditor* editor) {
   if (editor == nullptr) return false;
   std::string bytes = editor->GetText(editor->SelStart, editor->SelEnd);

@@ -1,8 +1,13 @@
 #include "tv/editors/file_editor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
+#include "tv/editors/emergency_save.h"
 #include "tv/editors/text_file.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/host_path.h"
@@ -13,15 +18,32 @@ namespace {
 std::string ExpandEditorFileName(std::string_view name) {
   return name.empty() ? std::string() : ExpandFileName(name);
 }
+
+bool NotOlder(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
+}
+
+// The emergency copy of fileName when it is a regular file and not older than the file (or the
+// file is gone); empty otherwise.
+std::string NewerCopyOf(const std::string& fileName) {
+  const std::string copy = emergency_save::CopyName(fileName);
+  struct stat copyStat, fileStat;
+  if (::stat(copy.c_str(), &copyStat) != 0 || !S_ISREG(copyStat.st_mode)) return {};
+  if (::stat(fileName.c_str(), &fileStat) == 0 && !NotOlder(copyStat.st_mtim, fileStat.st_mtim))
+    return {};
+  return copy;
+}
 }  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
     : TEditor(bounds, hScrollBar, vScrollBar, indicator), FileName(ExpandEditorFileName(fileName)) {
+  emergency_save::Register(this);
   if (!FileName.empty()) IsValid = LoadFile();
 }
 
 TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
+  emergency_save::Register(this);
   uint16_t length = s.ReadU16();
   if (s.Status == stOk && length <= s.Remaining()) {
     FileName.resize(length);
@@ -46,6 +68,10 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
     ScrollTo(deltaX, deltaY);
     TrackCursor(false);
   }
+}
+
+TFileEditor::~TFileEditor() {
+  emergency_save::Unregister(this);
 }
 
 void TFileEditor::Store(TStream& s) const {
@@ -78,17 +104,49 @@ bool TFileEditor::LoadFile() {
   switch (result) {
     case FileResult::Ok:
       SetText(bytes);
-      return true;
+      break;
     case FileResult::NotFound:
       SetText({});
-      return true;
+      break;
+    case FileResult::NotRegular:
+      EditorDialog(edNotRegularFile, &FileName);
+      return false;
     default:
       EditorDialog(edReadError, &FileName);
       return false;
   }
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
+  RestoredCopy.clear();
+  std::string copy = NewerCopyOf(FileName);
+  if (!copy.empty() && EditorDialog(edRestoreCopy, &copy) == cmYes) {
+    std::string saved;
+    bool read = false;
+    try {
+      read = ReadWholeFile(copy, saved) == FileResult::Ok;
+    } catch (const std::bad_alloc&) {
+      EditorDialog(edOutOfMemory, nullptr);
+      return true;  // the file itself is loaded
+    }
+    if (!read) {
+      EditorDialog(edReadError, &copy);
+      return true;
+    }
+    SetText(saved);
+    Modified = true;
+    RestoredCopy = copy;
+  }
+  return true;
 }
 
 bool TFileEditor::SaveFile() {
+  // Another program's change is not overwritten unasked (a file that went away is simply made
+  // again).
+  const TDiskStamp now = DiskStampOf(FileName);
+  if (DiskStamp.known && now.exists && !(now == DiskStamp)) {
+    askedStamp_ = now;  // asked about here: the focus coming back asks no more
+    askBeforeInput_ = false;
+    if (EditorDialog(edChangedOnDisk, &FileName) != cmYes) return false;
+  }
   const bool backup = (EditorFlags & efBackupFiles) != 0;
   FileResult result = SaveFileAtomically(FileName, Buffer.FrontPart(), Buffer.BackPart(), backup);
   if (result == FileResult::CreateError) {
@@ -100,6 +158,12 @@ bool TFileEditor::SaveFile() {
     return false;
   }
   Modified = false;
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
+  askBeforeInput_ = false;
+  if (!RestoredCopy.empty()) {
+    ::unlink(RestoredCopy.c_str());
+    RestoredCopy.clear();
+  }
   Update(ufUpdate);
   return true;
 }
@@ -107,7 +171,15 @@ bool TFileEditor::SaveFile() {
 bool TFileEditor::SaveAs() {
   std::string name = FileName;
   if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
-  FileName = ExpandEditorFileName(name);
+  std::string chosen = ExpandEditorFileName(name);
+  // Another file of that name is replaced only when the user says so.
+  struct stat st;
+  if (chosen != FileName && ::lstat(chosen.c_str(), &st) == 0 &&
+      EditorDialog(edReplaceFile, &chosen) != cmYes) {
+    return false;
+  }
+  if (chosen != FileName) DiskStamp = askedStamp_ = TDiskStamp{};  // another file now
+  FileName = std::move(chosen);
   Message(Owner, evBroadcast, cmUpdateTitle, nullptr);
   bool saved = SaveFile();
   if (IsClipboard()) FileName.clear();
@@ -119,8 +191,53 @@ bool TFileEditor::Save() {
 }
 
 void TFileEditor::SetState(uint16_t state, bool enable) {
+  const bool hadFocus = (State & sfFocused) != 0;
   TEditor::SetState(state, enable);
   if ((state & sfActive) && !enable) DisableCommands({cmSave, cmSaveAs});
+  if ((state & sfFocused) && enable && !hadFocus) CheckOutsideChange();
+}
+
+bool TFileEditor::ChangedOnDisk() const {
+  if (FileName.empty() || !DiskStamp.known) return false;
+  const TDiskStamp now = DiskStampOf(FileName);
+  return now.exists && !(now == DiskStamp);
+}
+
+void TFileEditor::CheckOutsideChange() {
+  if (FileName.empty() || !DiskStamp.known || IsClipboard()) return;
+  const TDiskStamp now = DiskStampOf(FileName);
+  // Unchanged, already asked about, or gone (a save makes it again).
+  if (!now.exists || now == DiskStamp || now == askedStamp_) return;
+  if (!Modified) {
+    ReadAgain();
+    return;
+  }
+  // Not here: a message box must not run while the focus is moving.
+  askedStamp_ = now;
+  askBeforeInput_ = true;
+}
+
+bool TFileEditor::ReadAgain() {
+  std::string bytes;
+  FileResult result;
+  try {
+    result = ReadWholeFile(FileName, bytes);
+  } catch (const std::bad_alloc&) {
+    EditorDialog(edOutOfMemory, nullptr);
+    return false;
+  }
+  if (result != FileResult::Ok) {
+    EditorDialog(result == FileResult::NotRegular ? edNotRegularFile : edReadError, &FileName);
+    return false;
+  }
+  const size_t cursor = CurPtr;
+  const TPoint delta = Delta;
+  SetText(bytes);
+  PlaceCursor(std::min(cursor, BufLen()));
+  ScrollTo(delta.x, delta.y);
+  TrackCursor(false);
+  DiskStamp = askedStamp_ = DiskStampOf(FileName);
+  return true;
 }
 
 void TFileEditor::UpdateCommands() {
@@ -129,6 +246,10 @@ void TFileEditor::UpdateCommands() {
 }
 
 void TFileEditor::HandleEvent(TEvent& event) {
+  if (askBeforeInput_ && (event.What & (evKeyDown | evMouseDown | evCommand))) {
+    askBeforeInput_ = false;
+    if (EditorDialog(edReloadChanged, &FileName) == cmYes) ReadAgain();
+  }
   TEditor::HandleEvent(event);
   if (event.What == evCommand) {
     switch (event.Message.Command) {
@@ -144,8 +265,10 @@ void TFileEditor::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.What == evBroadcast && event.Message.Command == cmSaveAll) {
     // Every text but the clipboard saves, an unchanged one too (an untitled one asks for its
-    // name); the broadcast goes on to the others.
-    if (!IsClipboard()) Save();
+    // name); the broadcast goes on to the others. An unchanged text whose file was written
+    // since it was read (by another program, or by another window on the same file) has nothing
+    // to save and must not put its older copy back.
+    if (!IsClipboard() && (Modified || !ChangedOnDisk())) Save();
   } else if (event.What == evBroadcast && event.Message.Command == cmCloseRefused) {
     if (DroppedChanges) {
       DroppedChanges = false;

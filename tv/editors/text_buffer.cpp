@@ -291,6 +291,22 @@ std::string TextBuffer::FromUtf8(std::string_view utf8) const {
   return out;
 }
 
+bool TextBuffer::CanHold(std::string_view utf8) const {
+  if (encoding_ == TextEncoding::Utf8) return true;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = static_cast<unsigned char>(utf8[i]) < 0x80 ? 0 : Utf8SequenceLength(utf8, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    char32_t ch = 0;
+    DecodeDisplayChar(utf8, i, ch);
+    if (UnicodeToCp437(ch) < 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 std::string TextBuffer::ToUtf8(std::string_view bytes) const {
   if (encoding_ == TextEncoding::Utf8) return std::string(bytes);
   std::string out;

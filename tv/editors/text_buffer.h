@@ -117,6 +117,9 @@ class TextBuffer {
   // UTF-8 text (the user interface's strings) in this text's encoding; a character a Cp437 text
   // cannot hold becomes '?'.
   std::string FromUtf8(std::string_view utf8) const;
+  // Whether every character of the UTF-8 text can be written in this text's encoding (always
+  // for a UTF-8 text; stray bytes count as characters of their own).
+  bool CanHold(std::string_view utf8) const;
   // Bytes of this text as UTF-8 (a Cp437 text is converted byte by byte).
   std::string ToUtf8(std::string_view bytes) const;
 

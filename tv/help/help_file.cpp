@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "tv/objects/file_stream.h"
+#include "tv/platform/safe_file_write.h"
 
 namespace {
 
@@ -311,20 +312,7 @@ std::string THelpFileWriter::Bytes() const {
 }
 
 bool THelpFileWriter::WriteFile(const std::string& fileName) const {
-  const std::string temp = fileName + ".new";
   const std::string bytes = Bytes();
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), fileName.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  const std::string_view pieces[] = {bytes};
+  return SafeWriteFile(fileName, pieces) == TSafeWriteResult::Ok;
 }

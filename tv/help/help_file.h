@@ -105,8 +105,8 @@ class THelpFileWriter {
 
   // The whole file.
   std::string Bytes() const;
-  // Writes the file beside its final name and renames it over, so that a failed write leaves an
-  // older file intact. False when writing failed.
+  // Writes the file whole or not at all (tv/platform/safe_file_write.h), so that a failed write
+  // leaves an older file intact. False when writing failed.
   bool WriteFile(const std::string& fileName) const;
 
  private:

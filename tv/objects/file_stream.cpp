@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tv/platform/regular_file.h"
+
 namespace {
 
 int OpenFlags(uint16_t mode) {
@@ -32,9 +34,7 @@ TFileStream::TFileStream(const std::string& path, uint16_t mode) {
     Error(stInitError, EINVAL);
     return;
   }
-  do {
-    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
+  fd_ = OpenRegularFile(path, flags);
   if (fd_ < 0) Error(stInitError, errno);
 }
 

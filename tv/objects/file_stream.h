@@ -8,8 +8,10 @@
 // Opens path in one of the modes stCreate (create or truncate, read and write), stOpenRead (read
 // only, so read-only files open), stOpenWrite (write only) or stOpen (read and write). A file
 // that cannot be opened leaves the stream in stInitError with errno in ErrorInfo; so does an
-// unknown mode (EINVAL). The constructor runs before any derived class exists, so a derived Error
-// is not called for an open failure: check Status after constructing.
+// unknown mode (EINVAL) and a name that is no regular file (kNotRegularFileError of
+// tv/platform/regular_file.h: a FIFO or device is never opened, so opening never hangs). The
+// constructor runs before any derived class exists, so a derived Error is not called for an open
+// failure: check Status after constructing.
 //
 // Seek may go past the end (a later Write fills the gap with zeros, a Read there fails).
 // Seek, Truncate and Write do nothing while the stream is in error; Read then gives zeros.

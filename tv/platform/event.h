@@ -11,6 +11,11 @@ inline constexpr uint16_t evNothing = 0x0000, evMouseDown = 0x0001, evMouseUp = 
                           evKeyDown = 0x0010, evKeyboard = 0x0010, evCommand = 0x0100,
                           evBroadcast = 0x0200, evMessage = 0xFF00;
 
+// The command event a paste arrives as (bracketed paste): InfoPtr points to a const std::string
+// with the pasted bytes, valid until the next event is fetched. A paste is text, never keys: a
+// view that takes text inserts it, every other view ignores it.
+inline constexpr uint16_t cmPasteText = 64;
+
 inline constexpr uint8_t mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04;
 
 struct TMouseEventData {

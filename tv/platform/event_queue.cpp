@@ -24,6 +24,11 @@ bool TEventQueue::GetEvent(TEvent& ev, int timeoutMs) {
     if (!pending_.empty()) {
       ev = pending_.front();
       pending_.pop_front();
+      if (ev.What == evCommand && ev.Message.Command == cmPasteText) {
+        currentPaste_ = std::move(pastes_.front());
+        pastes_.pop_front();
+        ev.Message.InfoPtr = &currentPaste_;
+      }
       return true;
     }
     if (terminal_.ReadInput(in, 0)) {
@@ -77,6 +82,13 @@ void TEventQueue::Translate(const TRawInput& in) {
       lastShift_ = in.Shift;
       TranslateMouse(in);
       break;
+    case TRawInput::Kind::Paste: {
+      TEvent ev = TEvent::CommandEvent(cmPasteText);
+      ev.Mouse.Where = where_;
+      pastes_.push_back(in.Text);
+      pending_.push_back(ev);
+      break;
+    }
     case TRawInput::Kind::Resize:
       resized_ = true;
       pending_.push_back(TEvent{});

@@ -1,9 +1,11 @@
 // Turns a terminal's raw reports into framework events: mouse presses, releases, moves, the
-// auto-repeat while a button is held, double clicks timed in ticks, and the button swap.
+// auto-repeat while a button is held, double clicks timed in ticks, and the button swap. A
+// paste becomes a cmPasteText command event whose text stays valid until the next GetEvent.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "tv/platform/event.h"
 #include "tv/platform/terminal.h"
@@ -36,7 +38,9 @@ class TEventQueue {
   TPoint lastPressWhere_;
   uint32_t autoNextTick_ = 0;  // when the next evMouseAuto is due while a button is held
   bool resized_ = false;
-  std::deque<TEvent> pending_;  // events made from one report beyond the first
+  std::deque<TEvent> pending_;      // events made from one report beyond the first
+  std::deque<std::string> pastes_;  // texts of the cmPasteText events in pending_, in order
+  std::string currentPaste_;        // text of the cmPasteText event handed out last
 
   // Turns one raw report into events (appended to pending_).
   void Translate(const TRawInput& in);

@@ -1,7 +1,7 @@
 #include "tv/platform/headless_terminal.h"
 
 #include "tv/platform/key_codes.h"
-#include "tv/platform/key_decoder.h"
+#include "tv/platform/terminal_input.h"
 #include "tv/platform/text_rule.h"
 
 THeadlessTerminal::THeadlessTerminal(int width, int height)
@@ -49,20 +49,27 @@ void THeadlessTerminal::PushKey(uint16_t code, char32_t ch, uint8_t shift) {
 }
 
 void THeadlessTerminal::PushText(std::string_view utf8) {
-  TKeyDecoder decoder;
+  TTerminalInput decoder;
   TRawInput in;
   for (char c : utf8) {
-    if (c == '\n') {
+    if (c == '\n' && !decoder.InPaste()) {
       decoder.Flush();
       while (decoder.Pop(in)) input_.push_back(in);
       PushKey(kbEnter);
       continue;
     }
-    decoder.Push(static_cast<uint8_t>(c), clockMs_);
+    decoder.Push(std::string_view(&c, 1), clockMs_);
     while (decoder.Pop(in)) input_.push_back(in);
   }
   decoder.Flush();
   while (decoder.Pop(in)) input_.push_back(in);
+}
+
+void THeadlessTerminal::PushPaste(std::string_view bytes) {
+  TRawInput in;
+  in.kind = TRawInput::Kind::Paste;
+  in.Text = std::string(bytes);
+  input_.push_back(std::move(in));
 }
 
 void THeadlessTerminal::PushMouse(TMouseAction action, int x, int y, uint8_t buttons,

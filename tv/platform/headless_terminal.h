@@ -49,8 +49,11 @@ class THeadlessTerminal : public TTerminal {
   void PushKey(uint16_t code, char32_t ch = 0, uint8_t shift = 0);
   // Types text as a terminal would send it: the bytes go through the key decoder, so UTF-8
   // characters, control bytes and escape sequences ("\x1b[1;2P" is Shift+F1) give the keys the
-  // real terminal gives; a line feed "\n" is typed as Enter.
+  // real terminal gives; a line feed "\n" is typed as Enter. A bracketed paste in it
+  // ("\x1b[200~...\x1b[201~") arrives as one paste, its line feeds included.
   void PushText(std::string_view utf8);
+  // A bracketed paste of these bytes.
+  void PushPaste(std::string_view bytes);
   // Press and Release change the held buttons by `buttons` (physical, before any swap); Move
   // keeps them.
   void PushMouse(TMouseAction action, int x, int y, uint8_t buttons = mbLeftButton,

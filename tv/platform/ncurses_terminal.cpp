@@ -24,15 +24,16 @@
 #include <string>
 #include <thread>
 
-#include "tv/platform/key_decoder.h"
 #include "tv/platform/linux_console.h"
+#include "tv/platform/terminal_input.h"
 #include "tv/platform/terminal_output.h"
 #include "tv/platform/terminal_signals.h"
 
 namespace {
 
-constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
+// Mouse reporting (button events, SGR form) and bracketed paste, switched on and off together.
+constexpr char kInputModesOn[] = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr char kInputModesOff[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l";
 
 TNcursesTerminal::TImpl* g_instance = nullptr;
 
@@ -113,7 +114,7 @@ struct TNcursesTerminal::TImpl {
   bool suspended = false;
   bool inputClosed = false;  // end of file on the input: only the wake pipe is watched
 
-  TKeyDecoder decoder;
+  TTerminalInput input;  // pastes split off, the rest decoded as keys and mouse reports
   // The screen bytes are made here; curses only sets the terminal up and gives it back.
   std::unique_ptr<TTerminalOutput> output;
   std::string bell;  // bel, or BEL itself
@@ -124,9 +125,10 @@ struct TNcursesTerminal::TImpl {
     std::fflush(out);
     WriteAll(outFd, bytes);
   }
-  void MouseOn() const { Write(kMouseOn); }
-  // The bytes that give the screen back: mouse off, attributes reset, normal cursor.
-  std::string Leave() { return kMouseOff + std::string(output->Leave()); }
+  void InputModesOn() const { Write(kInputModesOn); }
+  // The bytes that give the screen back: mouse and paste modes off, attributes reset, normal
+  // cursor.
+  std::string Leave() { return kInputModesOff + std::string(output->Leave()); }
   void TakeNewSize();
   void Arm();
   void Restore();
@@ -146,7 +148,7 @@ void TNcursesTerminal::TImpl::TakeNewSize() {
 }
 
 void TNcursesTerminal::TImpl::Arm() {
-  std::string bytes = kMouseOff;
+  std::string bytes = kInputModesOff;
   bytes += TerminfoString("sgr0");
   bytes += TerminfoString("cnorm");
   bytes += TerminfoString("rmcup");
@@ -233,7 +235,7 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
   wnoutrefresh(stdscr);
   doupdate();
   m.Write(m.output->Cursor());
-  m.MouseOn();
+  m.InputModesOn();
   m.Arm();
 }
 
@@ -276,7 +278,7 @@ bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
   const uint64_t start = Milliseconds();
   // Every pass polls once (the first also when timeoutMs is 0) and ends when time is up.
   for (int pass = 0;; ++pass) {
-    if (m.decoder.Pop(in)) return true;
+    if (m.input.Pop(in)) return true;
     if (terminal_signals::TakeResize()) {
       if (!m.restored && !m.suspended) m.TakeNewSize();
       in = TRawInput{};
@@ -291,7 +293,7 @@ bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
           elapsed >= static_cast<uint64_t>(timeoutMs) ? 0 : static_cast<int>(timeoutMs - elapsed);
       if (wait == 0 && pass > 0) return false;
     }
-    const int escWait = m.decoder.MsUntilTimeout(now);
+    const int escWait = m.input.MsUntilTimeout(now);
     if (escWait >= 0 && (wait < 0 || escWait < wait)) wait = escWait;
 
     pollfd fds[2] = {{m.inputClosed ? -1 : m.inFd, POLLIN, 0},
@@ -304,15 +306,15 @@ bool TNcursesTerminal::ReadInput(TRawInput& in, int timeoutMs) {
       const ssize_t got = read(m.inFd, buf, sizeof buf);
       if (got > 0) {
         // The console sends plain sequences for modified keys; its shift state completes them.
-        if (m.console) m.decoder.SetHeldModifiers(linux_console::ShiftState(m.inFd));
-        m.decoder.Push(
-            std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(got)),
-            Milliseconds());
+        if (m.console) m.input.SetHeldModifiers(linux_console::ShiftState(m.inFd));
+        m.input.Push(std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(got)),
+                     Milliseconds());
       } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
         m.inputClosed = true;  // the terminal is gone; from now on only signals wake us
+        m.input.Flush();
       }
     }
-    m.decoder.Timeout(Milliseconds());
+    m.input.Timeout(Milliseconds());
   }
 }
 
@@ -362,6 +364,6 @@ void TNcursesTerminal::Resume() {
   wnoutrefresh(stdscr);
   doupdate();
   m.Write(m.output->Repaint());
-  m.MouseOn();
+  m.InputModesOn();
   m.Arm();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tv/platform/geometry.h"
 #include "tv/platform/screen_buffer.h"
@@ -11,13 +12,14 @@ enum class TCursorShape : uint8_t { Hidden, Underline, Block };
 
 // One report from the terminal, before the framework's mouse timing is applied.
 struct TRawInput {
-  enum class Kind : uint8_t { None, Key, Mouse, Resize };
+  enum class Kind : uint8_t { None, Key, Mouse, Resize, Paste };
   Kind kind = Kind::None;
   uint16_t KeyCode = 0;  // Key: BIOS code
   char32_t Char = 0;     // Key: the character typed, 0 for function keys
   uint8_t Shift = 0;     // Key and Mouse: modifiers in kb:: bit layout
   TPoint Where;          // Mouse: cell position
   uint8_t Buttons = 0;   // Mouse: physical buttons held after this report (mb* bits)
+  std::string Text;      // Paste: the pasted bytes, as the terminal sent them
 };
 
 class TTerminal {

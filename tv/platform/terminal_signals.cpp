@@ -13,7 +13,8 @@
 namespace terminal_signals {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGTERM, SIGHUP};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,
+                                 SIGTERM, SIGHUP,  SIGQUIT, SIGINT};
 constexpr size_t kFatalCount = sizeof(kFatalSignals) / sizeof(kFatalSignals[0]);
 
 // State the handlers read; written only while the handlers cannot run on it concurrently
@@ -35,6 +36,11 @@ bool g_haveSaved = false;
 char g_bytes[512];
 size_t g_byteCount = 0;
 
+void (*g_before)() = nullptr;
+void (*g_after)() = nullptr;
+volatile sig_atomic_t g_beforeState = 0;  // 0 not run, 1 running, 2 done
+volatile sig_atomic_t g_afterDone = 0;
+
 void WriteAll(int fd, const char* p, size_t n) {
   while (n > 0) {
     const ssize_t w = write(fd, p, n);
@@ -45,12 +51,16 @@ void WriteAll(int fd, const char* p, size_t n) {
   }
 }
 
-void FatalHandler(int sig) {
+void FatalHandler(int sig, siginfo_t* info, void*) {
+  // Ctrl+C or Ctrl+\ typed to a shell that shares our terminal: not meant for us.
+  if ((sig == SIGINT || sig == SIGQUIT) && info != nullptr && info->si_code > 0) return;
+  RunEmergencyBefore();
   if (g_armed) {
     g_armed = 0;
     WriteAll(g_outFd, g_bytes, g_byteCount);
     if (g_haveSaved) tcsetattr(g_ttyFd, TCSANOW, &g_saved);
   }
+  RunEmergencyAfter();
   // Let the signal take its course: the handler that was there before, else the default.
   for (size_t i = 0; i < kFatalCount; ++i)
     if (kFatalSignals[i] == sig) sigaction(sig, &g_oldFatal[i], nullptr);
@@ -68,7 +78,9 @@ void WinchHandler(int) {
 }
 
 void TerminateHandler() {
+  RunEmergencyBefore();
   if (g_onTerminate) g_onTerminate();
+  RunEmergencyAfter();
   if (g_oldTerminate) g_oldTerminate();
   std::abort();
 }
@@ -85,14 +97,16 @@ bool Install(void (*onTerminate)()) {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sigemptyset(&sa.sa_mask);
-  sa.sa_handler = FatalHandler;
-  sa.sa_flags = SA_NODEFER;
+  sa.sa_sigaction = FatalHandler;
+  sa.sa_flags = SA_NODEFER | SA_SIGINFO;
   for (size_t i = 0; i < kFatalCount; ++i) {
     sigaction(kFatalSignals[i], nullptr, &g_oldFatal[i]);
     // A signal the caller chose to ignore (nohup) stays ignored.
     g_hookedFatal[i] = g_oldFatal[i].sa_handler != SIG_IGN;
     if (g_hookedFatal[i]) sigaction(kFatalSignals[i], &sa, nullptr);
   }
+  std::memset(&sa, 0, sizeof sa);
+  sigemptyset(&sa.sa_mask);
   sa.sa_handler = WinchHandler;
   sa.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &sa, &g_oldWinch);
@@ -132,6 +146,26 @@ void Arm(int ttyFd, int outFd, const termios* saved, const std::string& restoreB
 
 void Disarm() {
   g_armed = 0;
+}
+
+void SetEmergencyActions(void (*before)(), void (*after)()) {
+  g_before = before;
+  g_after = after;
+  g_beforeState = 0;
+  g_afterDone = 0;
+}
+
+void RunEmergencyBefore() {
+  if (g_beforeState != 0 || g_before == nullptr) return;
+  g_beforeState = 1;
+  g_before();
+  g_beforeState = 2;
+}
+
+void RunEmergencyAfter() {
+  if (g_afterDone || g_after == nullptr) return;
+  g_afterDone = 1;
+  g_after();
 }
 
 int WakeFd() {

@@ -49,7 +49,9 @@ TEST_F(DefaultEditorDialogTest, MessagesAndQuestionsArePlainBoxes) {
     const char* text;
     uint16_t options;
   };
-  const uint16_t error = mfError | mfOKButton, question = mfInformation | mfYesNoCancel;
+  const uint16_t error = mfError | mfOKButton, question = mfInformation | mfYesNoCancel,
+                 yesNo = mfConfirmation | mfYesButton | mfNoButton;
+  std::string copy = "/home/anna/diss.tex.save";
   const Case cases[] = {
       {edOutOfMemory, nullptr, "Nicht genügend Speicher für diese Operation.", error},
       {edReadError, &name, "Fehler beim Lesen der Datei /home/anna/diss.tex.", error},
@@ -59,6 +61,21 @@ TEST_F(DefaultEditorDialogTest, MessagesAndQuestionsArePlainBoxes) {
       {edSaveUntitled, nullptr, "Der unbenannte Text wurde verändert. Speichern?", question},
       {edSearchFailed, nullptr, "Suchtext nicht gefunden.", error},
       {edReplacePrompt, &cursor, "Diese Fundstelle ersetzen?", question},
+      {edRestoreCopy, &copy,
+       "Es gibt eine neuere Notkopie /home/anna/diss.tex.save. Die Notkopie öffnen?", yesNo},
+      {edPasteRefused, nullptr,
+       "Der eingefügte Text enthält Zeichen, die dieser 8-Bit-Text nicht aufnehmen kann. Es "
+       "wurde nichts eingefügt.",
+       error},
+      {edChangedOnDisk, &name,
+       "/home/anna/diss.tex wurde außerhalb des Editors geändert. Trotzdem speichern?", yesNo},
+      {edReloadChanged, &name,
+       "/home/anna/diss.tex wurde außerhalb des Editors geändert. Neu laden und die Änderungen "
+       "im Editor verwerfen?",
+       yesNo},
+      {edReplaceFile, &name, "/home/anna/diss.tex gibt es schon. Ersetzen?", yesNo},
+      {edNotRegularFile, &name,
+       "/home/anna/diss.tex ist keine gewöhnliche Datei und wird nicht geöffnet.", error},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -88,7 +105,7 @@ TEST_F(DefaultEditorDialogTest, DialogsOfTheProgramAndUnknownCodesGiveCancel) {
   EXPECT_EQ(name, "a.tex");
   EXPECT_EQ(DefaultEditorDialog(edFind, &find), cmCancel);
   EXPECT_EQ(DefaultEditorDialog(edReplace, &replace), cmCancel);
-  EXPECT_EQ(DefaultEditorDialog(11, nullptr), cmCancel);
+  EXPECT_EQ(DefaultEditorDialog(100, nullptr), cmCancel);
   EXPECT_EQ(DefaultEditorDialog(-1, nullptr), cmCancel);
   EXPECT_TRUE(BoxLog::Texts.empty());
   // Without a message box installed every question is cancelled.

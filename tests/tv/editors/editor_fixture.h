@@ -34,8 +34,9 @@ struct DialogScript {
 
   static uint16_t Hook(int code, void* info) {
     DialogCall call{code, {}};
-    if (info && (code == edReadError || code == edWriteError || code == edCreateError ||
-                 code == edSaveModify || code == edSaveAs)) {
+    if (info && code != edOutOfMemory && code != edSaveUntitled && code != edFind &&
+        code != edSearchFailed && code != edReplace && code != edReplacePrompt &&
+        code != edPasteRefused) {
       call.FileName = *static_cast<std::string*>(info);
     }
     Calls.push_back(call);

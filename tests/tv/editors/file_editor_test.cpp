@@ -63,16 +63,16 @@ TEST_F(EditorTest, SaveKeepsABackupAndThePermissions) {
   Type("new ");
   Save(h_, ed_);
   EXPECT_EQ(ReadFileBytes(name), "new old\n");
-  EXPECT_EQ(ReadFileBytes(File("diss.BAK")), "old\n");
+  EXPECT_EQ(ReadFileBytes(File("diss.tex.BAK")), "old\n");
   struct stat st;
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
   // Without efBackupFiles no copy is made.
-  std::filesystem::remove(File("diss.BAK"));
+  std::filesystem::remove(File("diss.tex.BAK"));
   EditorFlags &= ~efBackupFiles;
   Type("x");
   Save(h_, ed_);
-  EXPECT_FALSE(std::filesystem::exists(File("diss.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(File("diss.tex.BAK")));
 }
 
 TEST_F(EditorTest, MissingFileIsANewTextUnderItsName) {
@@ -88,31 +88,51 @@ TEST_F(EditorTest, MissingFileIsANewTextUnderItsName) {
 
 TEST_F(EditorTest, UnreadableFileMakesTheEditorInvalid) {
   std::filesystem::create_directory(File("dir.tex"));
-  Open("dir.tex");
-  EXPECT_FALSE(ed_->Valid(cmValid));
-  ASSERT_EQ(DialogScript::Calls.size(), 1u);
-  EXPECT_EQ(DialogScript::Calls[0].Code, edReadError);
-  EXPECT_EQ(DialogScript::Calls[0].FileName, File("dir.tex"));
+  ASSERT_EQ(::mkfifo(File("pipe.tex").c_str(), 0666), 0);
+  WriteFileBytes(File("secret.tex"), "x");
+  ::chmod(File("secret.tex").c_str(), 0);
+  ::chmod(h_.Dir().c_str(), 0777);
+  struct Case {
+    const char* name;
+    int code;
+  };
+  // A FIFO is refused without opening it for good: no writer would ever come.
+  const Case cases[] = {
+      {"dir.tex", edNotRegularFile}, {"pipe.tex", edNotRegularFile}, {"secret.tex", edReadError}};
+  Open("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogScript::Reset();
+    std::unique_ptr<TFileEditor> ed;
+    {
+      Unprivileged user;
+      ed = std::make_unique<TFileEditor>(TRect(0, 0, 10, 3), nullptr, nullptr, nullptr,
+                                         File(c.name));
+    }
+    EXPECT_FALSE(ed->Valid(cmValid));
+    ASSERT_EQ(DialogScript::Calls.size(), 1u);
+    EXPECT_EQ(DialogScript::Calls[0].Code, c.code);
+    EXPECT_EQ(DialogScript::Calls[0].FileName, File(c.name));
+  }
 }
 
+// A new text in a directory that takes no new file cannot be created.
 TEST_F(EditorTest, FailedSaveIsReportedAndKeepsFileAndText) {
   std::filesystem::create_directory(File("ro"));
   const std::string name = File("ro/a.tex");
-  WriteFileBytes(name, "on disk\n");
   ::chmod(File("ro").c_str(), 0555);
   ::chmod(h_.Dir().c_str(), 0777);
   Open(name);
-  Type("edited ");
+  Type("edited");
   {
     Unprivileged user;
     Save(h_, ed_);
   }
   EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edCreateError}));
   EXPECT_EQ(DialogScript::Calls[0].FileName, name);
-  EXPECT_EQ(ReadFileBytes(name), "on disk\n");
-  EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "edited on disk\n");
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "edited");
   EXPECT_TRUE(ed_->Modified);
-  EXPECT_FALSE(std::filesystem::exists(File("ro/a.BAK")));
   ::chmod(File("ro").c_str(), 0755);
 }
 
@@ -140,7 +160,7 @@ TEST_F(EditorTest, FullDiskIsAWriteErrorAndKeepsFileAndText) {
   EXPECT_EQ(ReadFileBytes(name), "on disk\n");
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), big + "on disk\n");
   EXPECT_TRUE(ed_->Modified);
-  EXPECT_FALSE(std::filesystem::exists(File("full.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(File("full.tex.BAK")));
   for (const auto& entry : std::filesystem::directory_iterator(h_.Dir())) {
     EXPECT_EQ(entry.path().filename().string().rfind(".zolt-save", 0), std::string::npos)
         << "a half-written file was left: " << entry.path();
@@ -185,6 +205,37 @@ TEST_F(EditorTest, SaveAsNamesTheTextAndTellsTheWindow) {
   EXPECT_EQ(ed_->FileName, File("named.tex"));
   EXPECT_TRUE(ed_->Modified);
   EXPECT_EQ(win_->TitleUpdates, 1);
+}
+
+TEST_F(EditorTest, SaveAsOntoAnExistingFileAsksFirst) {
+  WriteFileBytes(File("other.tex"), "someone else's text");
+  Open("", "mine");
+  struct Case {
+    uint16_t answer;
+    const char* onDisk;
+    bool named;
+  };
+  for (const Case& c : {Case{cmNo, "someone else's text", false}, Case{cmYes, "mine", true}}) {
+    SCOPED_TRACE(c.answer);
+    DialogScript::Reset();
+    DialogScript::Answers.push_back([](int, void* info) -> uint16_t {
+      *static_cast<std::string*>(info) = "other.tex";
+      return cmOK;
+    });
+    DialogScript::Answer(c.answer);
+    h_.Post([this] { ed_->SaveAs(); });
+    EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edSaveAs, edReplaceFile}));
+    EXPECT_EQ(DialogScript::Calls[1].FileName, File("other.tex"));
+    EXPECT_EQ(ReadFileBytes(File("other.tex")), c.onDisk);
+    EXPECT_EQ(ed_->FileName == File("other.tex"), c.named);
+  }
+  // Its own name again is no other file: no question.
+  DialogScript::Reset();
+  DialogScript::Answer(cmOK);
+  Type("!");
+  h_.Post([this] { ed_->SaveAs(); });
+  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edSaveAs}));
+  EXPECT_EQ(ReadFileBytes(File("other.tex")), "!mine");
 }
 
 TEST_F(EditorTest, ValidAsksBeforeAModifiedTextIsGivenUp) {

@@ -8,17 +8,33 @@
 
 #include "tests/tv/editors/temp_dir.h"
 
-TEST(TextFile, BackupNameReplacesTheExtension) {
+// Every text has a backup of its own: diss.tex, diss.sty and diss.bib no longer share diss.BAK,
+// and a user's own diss.BAK is left alone.
+TEST(TextFile, TheBackupIsTheFullNameWithBak) {
   struct Case {
     const char* path;
     const char* backup;
   };
   const Case cases[] = {
-      {"diss.tex", "diss.BAK"},         {"/a/b/diss.tex", "/a/b/diss.BAK"},
-      {"/a.d/noext", "/a.d/noext.BAK"}, {"/x/.hidden", "/x/.hidden.BAK"},
-      {"arch.tar.gz", "arch.tar.BAK"},
+      {"diss.tex", "diss.tex.BAK"},       {"/a/b/diss.sty", "/a/b/diss.sty.BAK"},
+      {"/a.d/noext", "/a.d/noext.BAK"},   {"/x/.hidden", "/x/.hidden.BAK"},
+      {"arch.tar.gz", "arch.tar.gz.BAK"},
   };
   for (const Case& c : cases) EXPECT_EQ(BackupName(c.path), c.backup) << c.path;
+
+  TempDir dir;
+  WriteFileBytes(dir / "diss.BAK", "my own");
+  for (const char* ext : {".tex", ".sty", ".bib"}) {
+    WriteFileBytes(dir / (std::string("diss") + ext), std::string("old") + ext);
+    ASSERT_EQ(SaveFileAtomically(dir / (std::string("diss") + ext), "new", "", true),
+              FileResult::Ok);
+  }
+  for (const char* ext : {".tex", ".sty", ".bib"})
+    EXPECT_EQ(ReadFileBytes(dir / (std::string("diss") + ext + ".BAK")), std::string("old") + ext);
+  EXPECT_EQ(ReadFileBytes(dir / "diss.BAK"), "my own");
+  // A link's backup lies beside the file the link names.
+  std::filesystem::create_symlink(dir / "diss.tex", dir / "link.tex");
+  EXPECT_EQ(BackupName(dir / "link.tex"), dir / "diss.tex.BAK");
 }
 
 TEST(TextFile, ReadWholeFileResults) {
@@ -26,13 +42,20 @@ TEST(TextFile, ReadWholeFileResults) {
   std::string bytes = "x";
   EXPECT_EQ(ReadWholeFile(dir / "missing.tex", bytes), FileResult::NotFound);
   EXPECT_TRUE(bytes.empty());
-  EXPECT_EQ(ReadWholeFile(dir.Path(), bytes), FileResult::ReadError);
+  EXPECT_EQ(ReadWholeFile(dir.Path(), bytes), FileResult::NotRegular);
+  // A FIFO without a writer would block open() and read(): it is refused at once.
+  ASSERT_EQ(::mkfifo((dir / "pipe.tex").c_str(), 0666), 0);
+  EXPECT_EQ(ReadWholeFile(dir / "pipe.tex", bytes), FileResult::NotRegular);
+  EXPECT_EQ(ReadWholeFile("/dev/null", bytes), FileResult::NotRegular);
   const std::string content("a\0b\r\n\x81\xFF", 7);
   WriteFileBytes(dir / "t.tex", content);
   ::chmod((dir / "t.tex").c_str(), 0444);
+  WriteFileBytes(dir / "secret.tex", content);
+  ::chmod((dir / "secret.tex").c_str(), 0);
   Unprivileged user;
   EXPECT_EQ(ReadWholeFile(dir / "t.tex", bytes), FileResult::Ok);
   EXPECT_EQ(bytes, content);
+  EXPECT_EQ(ReadWholeFile(dir / "secret.tex", bytes), FileResult::ReadError);
 }
 
 TEST(TextFile, ATextBeyondTheMemoryLimitThrowsBadAlloc) {
@@ -55,20 +78,20 @@ TEST(TextFile, SaveReplacesKeepsModeAndBackup) {
   ::chmod(path.c_str(), 0640);
   ASSERT_EQ(SaveFileAtomically(path, "new ", "text\r\n", true), FileResult::Ok);
   EXPECT_EQ(ReadFileBytes(path), "new text\r\n");
-  EXPECT_EQ(ReadFileBytes(dir / "diss.BAK"), "old\r\n");
+  EXPECT_EQ(ReadFileBytes(dir / "diss.tex.BAK"), "old\r\n");
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   // A second save replaces the backup with the previous text; no temporary file stays behind.
   ASSERT_EQ(SaveFileAtomically(path, "third", "", true), FileResult::Ok);
-  EXPECT_EQ(ReadFileBytes(dir / "diss.BAK"), "new text\r\n");
+  EXPECT_EQ(ReadFileBytes(dir / "diss.tex.BAK"), "new text\r\n");
   size_t files = 0;
   for (auto& entry : std::filesystem::directory_iterator(dir.Path()))
     files += !entry.is_directory();
   EXPECT_EQ(files, 2u);
   // Without backup, and for a new file.
   ASSERT_EQ(SaveFileAtomically(dir / "new.tex", "n", "", false), FileResult::Ok);
-  EXPECT_FALSE(std::filesystem::exists(dir / "new.BAK"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.tex.BAK"));
 }
 
 TEST(TextFile, SaveThroughSymlinkReplacesTheTarget) {
@@ -83,16 +106,16 @@ TEST(TextFile, SaveThroughSymlinkReplacesTheTarget) {
 TEST(TextFile, FailedSavesLeaveTheFileAlone) {
   TempDir dir;
   std::filesystem::create_directory(dir / "ro");
-  WriteFileBytes(dir / "ro/a.tex", "keep me");
   WriteFileBytes(dir / "locked.tex", "locked");
   WriteFileBytes(dir / "plain", "file, not a directory");
   ::chmod((dir / "ro").c_str(), 0555);
   ::chmod((dir / "locked.tex").c_str(), 0444);
+  ::mkfifo((dir / "pipe.tex").c_str(), 0666);
   Unprivileged user;
-  EXPECT_EQ(SaveFileAtomically(dir / "ro/a.tex", "x", "", true), FileResult::CreateError);
+  EXPECT_EQ(SaveFileAtomically(dir / "ro/new.tex", "x", "", true), FileResult::CreateError);
   EXPECT_EQ(SaveFileAtomically(dir / "locked.tex", "x", "", true), FileResult::CreateError);
   EXPECT_EQ(SaveFileAtomically(dir / "plain/b.tex", "x", "", true), FileResult::CreateError);
-  EXPECT_EQ(ReadFileBytes(dir / "ro/a.tex"), "keep me");
+  EXPECT_EQ(SaveFileAtomically(dir / "pipe.tex", "x", "", true), FileResult::CreateError);
   EXPECT_EQ(ReadFileBytes(dir / "locked.tex"), "locked");
-  EXPECT_FALSE(std::filesystem::exists(dir / "ro/a.BAK"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "ro/new.tex"));
 }

@@ -356,7 +356,7 @@ TEST_F(NcursesTerminalTest, TakesTheTerminalAndGivesItBack) {
     EXPECT_THROW(TNcursesTerminal({pty.Slave(), d.out, "xterm-256color"}), std::logic_error);
   }
   const std::string end = pty.Output();
-  EXPECT_TRUE(Contains(end, "\x1b[?1006l\x1b[?1002l"));
+  EXPECT_TRUE(Contains(end, "\x1b[?2004l\x1b[?1006l\x1b[?1002l"));
   EXPECT_TRUE(Contains(end, "\x1b[?1049l"));
   EXPECT_FALSE(pty.Raw());
 }
@@ -596,6 +596,7 @@ TEST_F(NcursesTerminalTest, SuspendGivesTheTerminalToTheShellAndResumeRepaints) 
   d.term->Suspend();
   const std::string suspended = pty.Output();
   EXPECT_TRUE(Contains(suspended, "\x1b[?1002l"));
+  EXPECT_TRUE(Contains(suspended, "\x1b[?2004l"));  // the shell gets pastes as typed text
   EXPECT_TRUE(Contains(suspended, "\x1b[?25h"));
   EXPECT_FALSE(pty.Raw());
   d.term->Present(screen);  // ignored while suspended
@@ -603,6 +604,7 @@ TEST_F(NcursesTerminalTest, SuspendGivesTheTerminalToTheShellAndResumeRepaints) 
   const std::string resumed = pty.Output();
   EXPECT_TRUE(pty.Raw());
   EXPECT_TRUE(Contains(resumed, "\x1b[?1002h"));
+  EXPECT_TRUE(Contains(resumed, "\x1b[?2004h"));
   // Whatever the shell left: everything is painted again, with the cursor.
   ReferenceTerminal ref(80, 24);
   ref.Feed(resumed);
@@ -634,8 +636,12 @@ TEST_F(NcursesTerminalTest, RestoresOnFatalSignalsAndTerminate) {
     void (*die)();
   };
   const Case cases[] = {
-      {"SIGTERM", [] { raise(SIGTERM); }},     {"SIGHUP", [] { raise(SIGHUP); }},
-      {"SIGSEGV", [] { raise(SIGSEGV); }},     {"abort", [] { std::abort(); }},
+      {"SIGTERM", [] { raise(SIGTERM); }},
+      {"SIGHUP", [] { raise(SIGHUP); }},
+      {"SIGQUIT", [] { kill(getpid(), SIGQUIT); }},
+      {"SIGINT from another process", [] { kill(getpid(), SIGINT); }},
+      {"SIGSEGV", [] { raise(SIGSEGV); }},
+      {"abort", [] { std::abort(); }},
       {"terminate", [] { std::terminate(); }},
   };
   for (const Case& c : cases) {
@@ -655,7 +661,8 @@ TEST_F(NcursesTerminalTest, RestoresOnFatalSignalsAndTerminate) {
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const std::string out = p.Output();
     EXPECT_TRUE(Contains(out, "\x1b[?1002h"));
-    EXPECT_TRUE(Contains(out, "\x1b[?1006l\x1b[?1002l"));
+    EXPECT_TRUE(Contains(out, "\x1b[?2004h"));
+    EXPECT_TRUE(Contains(out, "\x1b[?2004l\x1b[?1006l\x1b[?1002l"));
     EXPECT_TRUE(Contains(out, "\x1b[?1049l"));
     EXPECT_FALSE(p.Raw());
   }
