@@ -233,6 +233,7 @@ TEST_F(MacroEventSourceTest, TheRowFollowsTheScreenMode) {
   EXPECT_EQ(h_.Attr(0, 49), static_cast<uint8_t>(TProgram::Application->GetPalette()[3]));
   h_.Keys({kbAltF10});
   EXPECT_NE(h_.Row(49).find("Alt+X"), std::string::npos) << "the status line shows again";
+  h_.Post([&] { app_->SetScreenMode(smFollowTerminal); });
 }
 
 TEST_F(MacroEventSourceTest, ShiftIsWaitedForOnlyAsLongAsTheLimit) {
