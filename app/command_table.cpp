@@ -6,32 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "app/banner_box.h"
-#include "app/commands.h"
-#include "app/desktop_file.h"
-#include "app/file_open_dialog.h"
-#include "app/info_box.h"
-#include "app/open_file_window.h"
-#include "app/recent_files.h"
-#include "app/resource_dialogs.h"
-#include "app/settings.h"
-#include "app/show_message.h"
 #include "app/tex_app.h"
-#include "app/tool_titles.h"
-#include "controls/file_dialog/nav_file_dialog.h"
+#include "base/commands.h"
+#include "base/help_contexts.h"
+#include "desktop/banner_box.h"
+#include "desktop/desktop_file.h"
+#include "desktop/info_box.h"
+#include "desktop/open_file_window.h"
 #include "editor/tex_edit_window.h"
+#include "settings/recent_files.h"
+#include "settings/settings.h"
+#include "toolchain/tool_titles.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
 #include "tv/gadgets/ascii_chart.h"
 #include "tv/gadgets/calendar_window.h"
 #include "tv/gadgets/puzzle_window.h"
-#include "tv/views/desktop.h"
-#include "tv/views/program.h"
 #include "tv/views/view_constants.h"
 #include "tv/windows/calculator.h"
+#include "ui/file_open_dialog.h"
+#include "ui/nav_file_dialog.h"
+#include "ui/resource_dialogs.h"
+#include "ui/show_message.h"
 
 namespace {
-
-// Help contexts of the accessories' windows.
-constexpr uint16_t hcPuzzle = 2, hcCalculator = 3, hcCalendar = 4, hcAsciiTable = 5;
 
 // The main TeX file's dialog.
 constexpr std::string_view kMainFileTitle = "Haupt-TeX-Datei";
@@ -141,8 +139,7 @@ bool DoClearMainFile(TTexApp&, TEvent&) {
 // command into the exit batch file.
 bool DoRunPending(TTexApp& app, TEvent& event) {
   SaveDesktopFile();
-  event.What = evCommand;
-  event.Message.Command = cmQuit;
+  event.SetCommand(cmQuit);
   app.TMacroApp::HandleEvent(event);
   return true;
 }

@@ -1,26 +1,30 @@
 #include "app/register_program.h"
 
-#include "app/check_mark_menu_bar.h"
-#include "controls/file_dialog/nav_file_dialog.h"
-#include "controls/nav_registration.h"
 #include "editor/find_dialogs.h"
 #include "editor/tex_edit_window.h"
+#include "tv/app/register_app.h"
+#include "tv/colordlg/register_color_dialogs.h"
 #include "tv/dialogs/dialog_registration.h"
 #include "tv/editors/editor_clipboard_access.h"
 #include "tv/editors/register_editors.h"
 #include "tv/gadgets/register_gadgets.h"
 #include "tv/help/help_viewer.h"
 #include "tv/menus/register_menus.h"
+#include "tv/nav/registration.h"
 #include "tv/objects/register_objects.h"
 #include "tv/windows/calculator.h"
 #include "tv/windows/edit_window.h"
 #include "tv/windows/help_window.h"
+#include "ui/check_mark_menu_bar.h"
+#include "ui/nav_file_dialog.h"
 
 void RegisterProgramTypes() {
   RegisterObjects();
   RegisterNavViews();  // the core views first
+  RegisterAppViews();
   RegisterNavDialogs();
   RegisterNavFileDialogs();  // the standard dialogs first
+  RegisterColorDialogs();
   RegisterMenus();
   RegisterCheckMenuBar();
   RegisterEditors();

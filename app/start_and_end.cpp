@@ -1,14 +1,14 @@
 #include "app/start_and_end.h"
 
-#include "app/available_memory.h"
-#include "app/exit_batch_file.h"
-#include "app/own_file_name.h"
-#include "app/settings.h"
-#include "app/settings_file.h"
+#include "base/own_file_name.h"
+#include "desktop/available_memory.h"
+#include "desktop/info_box.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "toolchain/exit_batch_file.h"
+#include "ui/program_resources.h"
 
 void RunStartSteps(const char* argv0) {
-  // Joining here when their features are built: detecting the enhanced keyboard services and
-  // putting the macro menu at top-level position 7.
   SetProgramPath(argv0);
   RunStartStepsAfterProgramFile();
 }
@@ -21,7 +21,6 @@ void RunStartStepsAfterProgramFile() {
 }
 
 void RunEndSteps() {
-  // The command dictionary joins here once it is built: saved if it changed, then disposed of.
   WriteExitBatchFile();
   SaveSettings();
 }

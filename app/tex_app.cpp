@@ -1,20 +1,18 @@
 #include "app/tex_app.h"
 
-#include "app/banner_box.h"
-#include "app/command_line.h"
 #include "app/command_table.h"
-#include "app/commands.h"
-#include "app/desktop_file.h"
-#include "app/editor_dialog_hook.h"
-#include "app/file_open_dialog.h"
-#include "app/message_numbers.h"
-#include "app/open_file_window.h"
-#include "app/program_resources.h"
 #include "app/register_program.h"
-#include "app/resource_stream.h"
-#include "app/settings.h"
-#include "app/show_message.h"
+#include "base/command_rows.h"
+#include "base/commands.h"
+#include "base/message_numbers.h"
+#include "desktop/banner_box.h"
+#include "desktop/command_line.h"
+#include "desktop/desktop_file.h"
+#include "desktop/open_file_window.h"
 #include "editor/tex_edit_window.h"
+#include "settings/editor_options.h"
+#include "settings/settings.h"
+#include "tv/app/desktop.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/editors/editor_keys.h"
@@ -23,10 +21,12 @@
 #include "tv/menus/menu_view.h"
 #include "tv/menus/status_line.h"
 #include "tv/views/background.h"
-#include "tv/views/desktop.h"
 #include "tv/views/screen.h"
-
-TTeXEditWindow* ClipWindow = nullptr;
+#include "ui/editor_dialog_hook.h"
+#include "ui/file_open_dialog.h"
+#include "ui/program_resources.h"
+#include "ui/resource_stream.h"
+#include "ui/show_message.h"
 
 namespace {
 
@@ -43,53 +43,14 @@ TMenu* PullDown(TMenuView* bar, int n) {
   return entry ? entry->SubMenu : nullptr;
 }
 
-// Commands that only make sense while an editor has the focus; Idle enables them with the
-// editor's own commands.
-const TCommandSet kEditorWindowCommands = {
-    cmSaveAll,           cmRunCompiler,      cmRunPreviewer, cmPrintDvi,     cmFirstError,
-    cmPrevError,         cmNextError,        cmLastError,    cmMatchBracket, cmShowLog,
-    cmOpenAtCursor,      cmInsertTextBlock,  cmSetMarker,    cmGotoMarker,   cmSwapMarker,
-    cmGotoLine,          cmRunTool1,         cmRunTool2,     cmRunTool3,     cmSubstitutionList,
-    cmCompileAndPreview, cmFormatParagraphs, cmRunCompiler2, cmRunCompiler3, cmRunCompiler4};
-
-// Disabled at the start, until an editor window has the focus.
-const TCommandSet kDisabledAtStart = {cmCut,
-                                      cmCopy,
-                                      cmPaste,
-                                      cmUndo,
-                                      cmClear,
-                                      cmSave,
-                                      cmSaveAs,
-                                      cmFind,
-                                      cmReplace,
-                                      cmSearchAgain,
-                                      cmRunCompiler,
-                                      cmRunPreviewer,
-                                      cmPrintDvi,
-                                      cmFirstError,
-                                      cmPrevError,
-                                      cmNextError,
-                                      cmLastError,
-                                      cmRunTool1,
-                                      cmRunTool2,
-                                      cmRunTool3,
-                                      cmCompileAndPreview,
-                                      cmFormatParagraphs,
-                                      cmRunCompiler2,
-                                      cmRunCompiler3,
-                                      cmRunCompiler4};
-
 constexpr uint16_t kRecentFileCommands[5] = {cmRecentFile1, cmRecentFile2, cmRecentFile3,
                                              cmRecentFile4, cmRecentFile5};
 
 }  // namespace
 
 TTexApp::TTexApp(const std::vector<std::string>& arguments) {
-  // The construction in its fixed order. The steps of features built later join at the places
-  // marked: the screen mode from the settings (before the views and after them, its check
-  // mark), the command dictionary, the help window's bounds, the desktop file, the line-break
-  // routine's environment indent and the text blocks. The framework's object heap needs no
-  // limit on the host: texts take what memory allows.
+  // The construction in its fixed order (docs/architecture.md lists the steps still to come).
+  // The framework's object heap needs no limit on the host: texts take what memory allows.
 
   // The resource file and its texts; an error of its stream ends the program.
   resourceFile_ =
@@ -101,12 +62,10 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   SetControlMessageBox(&ProgramTextBox);
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
-  // Screen mode from VideoChoice.
 
   // Desktop, menu bar (with the macro menu) and status line, at the first and last row.
   InitViews();
   InitMacroMenu();
-  // Check mark of the screen mode's menu entry.
   const TRect extent = GetExtent();
   if (StatusLine) {
     TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
@@ -118,7 +77,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   }
   PlaceGadgets();
 
-  DisableCommands(kDisabledAtStart);
+  DisableCommands(CommandsDisabledAtStart());
   EditorDialog = &TexEditorDialog;
 
   ClipWindow = OpenFileWindow({}, false);
@@ -126,20 +85,17 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
-  // Command dictionary; help window bounds.
 
   InsertBannerBox();
-  // Desktop file.
   LoadDesktopFileAtStart(BannerBox);
   for (const std::string& argument : arguments) OpenCommandLineFile(argument);
-  // Environment indent of the line-break routine.
-  Message(this, evBroadcast, cmEditorOptionsChanged, nullptr);
-  // Text blocks.
+  // The windows read from the desktop file take the options too.
+  EditorOptions options = EditorOptionsOf(Settings);
+  Message(this, evBroadcast, cmEditorOptionsChanged, &options);
 }
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
-  // The text blocks are released here once they exist.
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.
@@ -282,7 +238,7 @@ void TTexApp::Idle() {
     return (v->State & sfVisible) && (v->Options & ofTileable);
   }) != nullptr;
   SetCmdState({cmTile, cmCascade}, tileable);
-  SetCmdState(kEditorWindowCommands, CurCommandSet.Has(cmFind));
+  SetCmdState(CommandsNeedingEditor(), CurCommandSet.Has(cmFind));
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/clip_window.h"  // the clipboard window the application makes
 #include "macros/macro_app.h"
 #include "tv/controls/message_hook.h"
 
@@ -19,10 +20,6 @@ class TMenuItem;
 class TResourceFile;
 class TStringList;
 class TTeXEditWindow;
-
-// The hidden window whose editor is the framework's clipboard, nullptr when it could not be
-// made.
-extern TTeXEditWindow* ClipWindow;
 
 class TTexApp : public TMacroApp {
  public:

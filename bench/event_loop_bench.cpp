@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "tv/app/application.h"
+#include "tv/app/desktop.h"
 #include "tv/menus/menu_view.h"
 #include "tv/menus/status_line.h"
 #include "tv/platform/headless_terminal.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/application.h"
-#include "tv/views/desktop.h"
 #include "tv/views/screen.h"
 #include "tv/views/window.h"
 

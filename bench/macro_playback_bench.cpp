@@ -11,11 +11,11 @@
 #include "editor/tex_edit_window.h"
 #include "macros/macro_app.h"
 #include "macros/macro_record.h"
+#include "tv/app/desktop.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/editors/file_editor.h"
 #include "tv/platform/headless_terminal.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/desktop.h"
 #include "tv/views/screen.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "demo/text_line_view.h"
+#include "tv/app/desktop.h"
 #include "tv/menus/menu_view.h"
 #include "tv/menus/status_line.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/desktop.h"
 #include "tv/views/window.h"
 
 TDemoApp::TDemoApp() {

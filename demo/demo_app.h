@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "tv/views/application.h"
+#include "tv/app/application.h"
 
 class TDemoApp : public TApplication {
  public:

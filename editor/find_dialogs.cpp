@@ -5,13 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app/help_contexts.h"
-#include "controls/nav_button.h"
-#include "controls/nav_check_boxes.h"
-#include "controls/nav_history.h"
-#include "controls/nav_input_line.h"
-#include "controls/nav_label.h"
+#include "base/help_contexts.h"
 #include "tv/editors/editor_dialog.h"
+#include "tv/nav/button.h"
+#include "tv/nav/check_boxes.h"
+#include "tv/nav/history.h"
+#include "tv/nav/input_line.h"
+#include "tv/nav/label.h"
 #include "tv/objects/streamable.h"
 
 namespace {

@@ -4,19 +4,18 @@
 #include <cctype>
 #include <cstdint>
 
-#include "app/commands.h"
-#include "app/file_names.h"
-#include "app/input_dialogs.h"
-#include "app/open_file_window.h"
-#include "app/recent_files.h"
-#include "app/settings.h"
+#include "base/commands.h"
+#include "base/file_names.h"
+#include "base/help_contexts.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
+#include "settings/recent_files.h"
+#include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
 #include "tv/objects/streamable.h"
-#include "tv/views/program.h"
+#include "ui/input_dialogs.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ namespace {
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
 constexpr size_t kGoToLineLength = 5;
-constexpr uint16_t hcGoToLine = 686;
 
 // Sets SyntheticKeys for a key sequence and restores it afterwards, so that a sequence run
 // from within another leaves the outer one's setting in place.
@@ -72,6 +70,13 @@ void TTeXEditWindow::Store(TStream& s) const {
   TEditWindow::Store(s);
   s.WriteI16(static_cast<int16_t>(Marker.x));
   s.WriteI16(static_cast<int16_t>(Marker.y));
+}
+
+void TTeXEditWindow::SetOptions(const EditorOptions& options) {
+  Options = options;
+  if (!Editor) return;
+  Editor->AutoIndent = options.AutoIndent;
+  if (!Editor->IsClipboard()) Editor->CanUndo = options.UndoEnabled;
 }
 
 TTeXEditor* TTeXEditWindow::TeXEditor() const {
@@ -132,8 +137,9 @@ void TTeXEditWindow::GoToPosition(TPoint position) {
 
 void TTeXEditWindow::GoToLine() {
   std::string text;
-  InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine}, hcGoToLine);
-  if (DialogResult == cmCancel) return;
+  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine},
+                    hcGoToLine))
+    return;
   const long number = GoToLineNumber(text);
   if (number <= 0) return;
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
@@ -162,31 +168,18 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
   TEditWindow::HandleEvent(event);
 }
 
-// The key pipeline. Its steps run in this fixed order; the LaTeX-aware steps of the features
-// that are built later (command check, column memory, keys of their own, line wrap, bracket
-// highlight) take their places as marked.
+// The key pipeline: the LaTeX-aware steps run in a fixed order around the framework's editor
+// handling (docs/architecture.md lists the order and the steps still to come).
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
 
-  // 1. A bracket highlight goes with any key.
+  // A bracket highlight goes with any key; the cursor stays where it is unless a command
+  // check is cancelled.
   RemoveBracketHighlight();
-  // 2. Settled until a command check is cancelled.
   CheckSettled = true;
-  // 3. Classification.
-  const bool editing = IsEditingKey(code);
-  // 4. Command check of the word before the cursor.
-  // 5.
-  LastKeyEdited = editing || code == kbDel;
-  // 6. Column memory.
-  // 7. Keys with a meaning of their own (Tab, Ctrl+Home, Ctrl+End, Alt+Backspace, Del,
-  //    umlauts).
-  // 8. The framework's handling (a cleared event does nothing there).
-  TEditWindow::HandleEvent(event);
-  // 9. Line wrap.
-  // 10. Column memory: back to the wanted column.
-  // 11. Back to where a cancelled command check left the cursor.
+  LastKeyEdited = IsEditingKey(code) || code == kbDel;
+  TEditWindow::HandleEvent(event);  // a cleared event does nothing there
   if (!CheckSettled) GoToPosition(CheckReturnPos);
-  // 12. Bracket highlight.
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
@@ -231,12 +224,8 @@ void TTeXEditWindow::HandleBroadcast(TEvent& event) {
       if (activeAndFocused) ClearEvent(event);
       break;
     case cmEditorOptionsChanged:
-      if (!Editor) return;
-      Editor->AutoIndent = Settings.AutoIndent;
-      if (!Editor->IsClipboard()) Editor->CanUndo = Settings.UndoEnabled;
-      break;
-    case cmCollectWindowNumbers:
-      if (Number >= 1 && Number <= 9) WindowNumberUsed[static_cast<size_t>(Number)] = true;
+      if (const auto* options = static_cast<const EditorOptions*>(event.Message.InfoPtr))
+        SetOptions(*options);
       break;
     case cmUpdateTitle:
       if (activeAndFocused) EnterRecentFile(GetTitle(0));

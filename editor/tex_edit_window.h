@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editor/tex_editor.h"
+#include "settings/editor_options.h"
 #include "tv/windows/edit_window.h"
 
 class TTeXEditWindow : public TEditWindow {
@@ -31,7 +32,13 @@ class TTeXEditWindow : public TEditWindow {
   char BracketChar = 0;        // the bracket painted at BracketPos
   int32_t WantedColumn = -1;   // column kept over vertical moves, -1 for none
 
+  EditorOptions Options;  // as the settings hand them; SetOptions changes them
+
   TTeXEditor* TeXEditor() const;
+
+  // Takes the options and applies those that belong to the framework's editor (the clipboard
+  // window keeps no undo information whatever the options say).
+  void SetOptions(const EditorOptions& options);
 
   void HandleEvent(TEvent& event) override;
 

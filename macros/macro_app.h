@@ -11,8 +11,8 @@
 
 #include "macros/macro_keyboard.h"
 #include "macros/macro_slots.h"
+#include "tv/app/application.h"
 #include "tv/objects/stream.h"
-#include "tv/views/application.h"
 
 class TMacroStatusLine;
 struct TMenuItem;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_stream.h"
 #include "app/start_and_end.h"
 #include "app/tex_app.h"
 #include "tv/platform/ncurses_terminal.h"
 #include "tv/views/screen.h"
+#include "ui/resource_stream.h"
 
 int main(int argc, char** argv) {
   // The settings messages go to the shell's screen, before the terminal is taken over.

@@ -8,5 +8,5 @@ add_custom_command(
   DEPENDS help_compiler ${zolt_help_source}
   COMMENT "Compiling the help file ZOLT.HLP"
   VERBATIM)
-add_custom_target(zolt_help DEPENDS ${zolt_help_file})
-add_dependencies(zolt_companions zolt_help)
+add_custom_target(zolt_help_file_target DEPENDS ${zolt_help_file})
+add_dependencies(zolt_companions zolt_help_file_target)

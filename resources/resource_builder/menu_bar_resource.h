@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/check_mark_menu_bar.h"
+#include "ui/check_mark_menu_bar.h"
 
 // Builds the menu bar (one row at the top of an 80-column screen; the program moves it).
 std::unique_ptr<TCheckMenuBar> BuildMenuBar();

@@ -1,6 +1,6 @@
 #include "resources/resource_builder/message_strings_resource.h"
 
-#include "app/message_numbers.h"
+#include "base/message_numbers.h"
 
 std::unique_ptr<TStrListMaker> BuildMessageStrings() {
   auto strings = std::make_unique<TStrListMaker>();

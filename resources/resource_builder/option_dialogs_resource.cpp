@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/help_contexts.h"
-#include "controls/nav_button.h"
-#include "controls/nav_check_boxes.h"
-#include "controls/nav_input_line.h"
-#include "controls/nav_label.h"
-#include "controls/nav_radio_buttons.h"
-#include "controls/optional_range_validator.h"
+#include "base/help_contexts.h"
+#include "tv/nav/button.h"
+#include "tv/nav/check_boxes.h"
+#include "tv/nav/input_line.h"
+#include "tv/nav/label.h"
+#include "tv/nav/optional_range_validator.h"
+#include "tv/nav/radio_buttons.h"
 #include "tv/views/view_constants.h"
 
 namespace {

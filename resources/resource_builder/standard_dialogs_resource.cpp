@@ -1,11 +1,11 @@
 #include "resources/resource_builder/standard_dialogs_resource.h"
 
-#include "app/help_contexts.h"
-#include "controls/file_dialog/nav_file_dialog.h"
-#include "tv/stddlg/ch_dir_dialog.h"
-#include "tv/stddlg/color_dialog.h"
-#include "tv/stddlg/color_groups.h"
-#include "tv/stddlg/std_dialog_ids.h"
+#include "base/help_contexts.h"
+#include "tv/colordlg/color_dialog.h"
+#include "tv/colordlg/color_groups.h"
+#include "tv/filedlg/ch_dir_dialog.h"
+#include "tv/filedlg/file_dialog_ids.h"
+#include "ui/nav_file_dialog.h"
 
 namespace {
 

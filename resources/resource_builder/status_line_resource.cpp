@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/commands.h"
-#include "app/help_contexts.h"
+#include "base/commands.h"
+#include "base/help_contexts.h"
 #include "tv/platform/key_codes.h"
 #include "tv/views/view_constants.h"
 

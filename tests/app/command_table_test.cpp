@@ -8,28 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "app/banner_box.h"
 #include "app/command_table.h"
-#include "app/commands.h"
-#include "app/info_box.h"
-#include "app/open_file_window.h"
-#include "app/recent_files.h"
-#include "app/settings.h"
 #include "app/tex_app.h"
-#include "controls/file_dialog/nav_file_dialog.h"
+#include "base/commands.h"
+#include "desktop/banner_box.h"
+#include "desktop/info_box.h"
+#include "desktop/open_file_window.h"
 #include "editor/tex_edit_window.h"
+#include "settings/recent_files.h"
+#include "settings/settings.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
+#include "tv/colordlg/color_dialog.h"
+#include "tv/colordlg/color_indexes.h"
 #include "tv/editors/file_editor.h"
 #include "tv/gadgets/ascii_chart.h"
 #include "tv/gadgets/calendar_window.h"
 #include "tv/gadgets/puzzle_window.h"
 #include "tv/objects/history_list.h"
 #include "tv/platform/key_codes.h"
-#include "tv/stddlg/color_dialog.h"
-#include "tv/stddlg/color_indexes.h"
-#include "tv/views/desktop.h"
 #include "tv/views/frame.h"
 #include "tv/windows/calculator.h"
+#include "ui/nav_file_dialog.h"
 
 namespace {
 

@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "controls/nav_button.h"
-#include "controls/nav_check_boxes.h"
-#include "controls/nav_history.h"
-#include "controls/nav_input_line.h"
-#include "controls/nav_label.h"
-#include "controls/nav_registration.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
+#include "tv/app/program.h"
 #include "tv/dialogs/dialog_registration.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/editors/editor_keys.h"
+#include "tv/nav/button.h"
+#include "tv/nav/check_boxes.h"
+#include "tv/nav/history.h"
+#include "tv/nav/input_line.h"
+#include "tv/nav/label.h"
+#include "tv/nav/registration.h"
 #include "tv/objects/memory_stream.h"
 #include "tv/objects/register_objects.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/desktop.h"
-#include "tv/views/program.h"
 
 namespace {
 

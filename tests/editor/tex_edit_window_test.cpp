@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "app/commands.h"
-#include "app/open_file_window.h"
-#include "app/recent_files.h"
 #include "app/register_program.h"
 #include "app/tex_app.h"
+#include "base/commands.h"
+#include "desktop/open_file_window.h"
 #include "macros/macro_app.h"
+#include "settings/recent_files.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/editors/file_editor.h"
 #include "tv/objects/memory_stream.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/desktop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // TTeXEditor's search loop: the search from the start of the text (efFromStart).
 #include "editor/tex_editor.h"
 #include "editor/find_dialogs.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/tv/editors/editor_fixture.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "app/open_file_window.h"
 #include "app/tex_app.h"
+#include "desktop/open_file_window.h"
 #include "editor/tex_edit_window.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
 #include "tv/dialogs/dialog.h"
 #include "tv/editors/file_editor.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/desktop.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "macros/macro_slots.h"
 
 #include <gtest/gtest.h>
-#include "tests/editors/temp_dir.h"
+#include "tests/tv/editors/temp_dir.h"
 
 namespace {
 

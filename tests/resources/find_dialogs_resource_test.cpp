@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/register_program.h"
-#include "controls/nav_check_boxes.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/help/help_file.h"
+#include "tv/nav/check_boxes.h"
 #include "tv/objects/buf_stream.h"
 #include "tv/objects/memory_stream.h"
 #include "tv/objects/resource_file.h"

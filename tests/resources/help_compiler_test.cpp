@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/editors/temp_dir.h"
+#include "tests/tv/editors/temp_dir.h"
 #include "tv/help/help_file.h"
 
 namespace {

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/check_mark_menu_bar.h"
-#include "app/commands.h"
-#include "app/help_contexts.h"
-#include "app/message_numbers.h"
 #include "app/register_program.h"
+#include "base/commands.h"
+#include "base/help_contexts.h"
+#include "base/message_numbers.h"
 #include "tv/help/help_file.h"
 #include "tv/menus/menu.h"
 #include "tv/menus/status_line.h"
@@ -22,6 +21,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/views/draw_buffer.h"
 #include "tv/views/view_constants.h"
+#include "ui/check_mark_menu_bar.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "tv/app/program.h"
 #include "tv/views/group.h"
-#include "tv/views/program.h"
 #include "tv/views/screen.h"
 
 namespace {

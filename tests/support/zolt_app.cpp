@@ -8,15 +8,18 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/console_message.h"
-#include "app/own_file_name.h"
-#include "app/resource_stream.h"
-#include "app/settings.h"
-#include "app/settings_file.h"
 #include "app/start_and_end.h"
 #include "app/tex_app.h"
+#include "base/console_message.h"
+#include "base/own_file_name.h"
+#include "desktop/info_box.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "toolchain/pending_command.h"
 #include "tv/editors/editor_dialog.h"
 #include "tv/views/view.h"
+#include "ui/program_resources.h"
+#include "ui/resource_stream.h"
 
 namespace {
 

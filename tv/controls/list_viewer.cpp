@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "tv/controls/control_text.h"
-#include "tv/controls/scroll_bar.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/views/group.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 // Active, inactive, focused, selected, divider.

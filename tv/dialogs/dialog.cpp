@@ -47,10 +47,8 @@ void TDialog::HandleEvent(TEvent& event) {
   TNavWindow::HandleEvent(event);
   if (event.What == evKeyDown) {
     if (event.KeyDown.KeyCode == kbEsc) {
-      TEvent cancel;
-      cancel.What = evCommand;
-      cancel.Message.Command = cmCancel;
-      PutEvent(cancel);
+      TEvent e = TEvent::CommandEvent(cmCancel);
+      PutEvent(e);
       ClearEvent(event);
     } else if (event.KeyDown.KeyCode == kbEnter) {
       // Sent to this dialog's controls only, so that no other dialog's default button hears.

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "controls/nav_window.h"
+#include "tv/nav/window.h"
 
 inline constexpr int16_t dpBlueDialog = 0, dpCyanDialog = 1, dpGrayDialog = 2;
 

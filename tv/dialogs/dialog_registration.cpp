@@ -1,12 +1,5 @@
 #include "tv/dialogs/dialog_registration.h"
 
-#include "controls/nav_button.h"
-#include "controls/nav_check_boxes.h"
-#include "controls/nav_history.h"
-#include "controls/nav_input_line.h"
-#include "controls/nav_label.h"
-#include "controls/nav_radio_buttons.h"
-#include "controls/optional_range_validator.h"
 #include "tv/controls/param_text.h"
 #include "tv/controls/radio_buttons.h"
 #include "tv/controls/stream_ids.h"
@@ -15,6 +8,13 @@
 #include "tv/dialogs/message_box.h"
 #include "tv/dialogs/nav_dialog.h"
 #include "tv/dialogs/sorted_list_box.h"
+#include "tv/nav/button.h"
+#include "tv/nav/check_boxes.h"
+#include "tv/nav/history.h"
+#include "tv/nav/input_line.h"
+#include "tv/nav/label.h"
+#include "tv/nav/optional_range_validator.h"
+#include "tv/nav/radio_buttons.h"
 #include "tv/objects/streamable.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "tv/controls/control_text.h"
-#include "tv/controls/scroll_bar.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/objects/history_list.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 constexpr char kHistoryViewerPalette[] = "\x06\x06\x07\x06\x06";

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "controls/nav_list_viewer.h"
+#include "tv/nav/list_viewer.h"
 
 class THistoryViewer : public TNavListViewer {
  public:

@@ -1,9 +1,9 @@
 #include "tv/dialogs/history_window.h"
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/controls/stream_ids.h"
 #include "tv/dialogs/history_viewer.h"
 #include "tv/objects/stream.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 // Frame passive, frame active, frame icons, scroll bar page, scroll bar controls, viewer

@@ -3,8 +3,8 @@
 // navigating window's, then the viewer as a subview index.
 #pragma once
 
-#include "controls/nav_window.h"
 #include "tv/controls/history.h"
+#include "tv/nav/window.h"
 
 class THistoryViewer;
 

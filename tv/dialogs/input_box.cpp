@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/nav_button.h"
-#include "controls/nav_input_line.h"
-#include "controls/nav_label.h"
 #include "tv/controls/control_text.h"
 #include "tv/controls/run_modal.h"
 #include "tv/dialogs/nav_dialog.h"
-#include "tv/views/desktop.h"
-#include "tv/views/program.h"
-
-namespace {
-TGroup* Host() {
-  if (TProgram::Desktop) return TProgram::Desktop;
-  return TProgram::Application;
-}
-}  // namespace
+#include "tv/nav/button.h"
+#include "tv/nav/input_line.h"
+#include "tv/nav/label.h"
+#include "tv/views/modal_host.h"
 
 uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_view label,
                       std::string& text, int maxLen) {
-  TGroup* host = Host();
+  TGroup* host = ModalHost();
   if (!host) return cmCancel;
   maxLen = std::clamp(maxLen, 0, 255);
   auto* dialog = new TNavDialog(bounds, title);
@@ -48,7 +40,7 @@ uint16_t InputBoxRect(const TRect& bounds, std::string_view title, std::string_v
 }
 
 uint16_t InputBox(std::string_view title, std::string_view label, std::string& text, int maxLen) {
-  TGroup* host = Host();
+  TGroup* host = ModalHost();
   if (!host) return cmCancel;
   TRect r(0, 0, 60, 8);
   r.Move((host->Size.x - r.b.x) / 2, (host->Size.y - r.b.y) / 2);

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/nav_list_viewer.h"
+#include "tv/nav/list_viewer.h"
 
 class TCollection;
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/nav_button.h"
 #include "tv/controls/run_modal.h"
 #include "tv/controls/static_text.h"
 #include "tv/dialogs/nav_dialog.h"
-#include "tv/views/desktop.h"
-#include "tv/views/program.h"
+#include "tv/nav/button.h"
+#include "tv/views/modal_host.h"
 
 namespace {
 constexpr std::string_view kTitles[] = {"Warnung", "Fehler", "Information", "Bestätigung"};
@@ -17,10 +16,6 @@ constexpr uint16_t kButtonCommands[] = {cmYes, cmNo, cmOK, cmCancel};
 constexpr int kWidth = 40, kHeight = 9;
 
 // The group message boxes run in.
-TGroup* Host() {
-  if (TProgram::Desktop) return TProgram::Desktop;
-  return TProgram::Application;
-}
 
 std::span<const TFormatParam> Span(std::initializer_list<TFormatParam> params) {
   return {params.begin(), params.size()};
@@ -29,7 +24,7 @@ std::span<const TFormatParam> Span(std::initializer_list<TFormatParam> params) {
 
 uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
                         std::span<const TFormatParam> params, uint16_t options) {
-  TGroup* host = Host();
+  TGroup* host = ModalHost();
   if (!host) return cmCancel;
   auto* dialog = new TNavDialog(bounds, kTitles[options & 0x3]);
   dialog->Insert(new TStaticText(TRect(3, 2, dialog->Size.x - 2, dialog->Size.y - 3),
@@ -58,7 +53,7 @@ uint16_t MessageBoxRect(const TRect& bounds, std::string_view text,
 }
 
 uint16_t MessageBox(std::string_view text, std::span<const TFormatParam> params, uint16_t options) {
-  TGroup* host = Host();
+  TGroup* host = ModalHost();
   if (!host) return cmCancel;
   // Room for the text: the box grows below the usual height when the text needs more rows.
   const int textWidth = kWidth - 5;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/editors/indicator.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
 #include "tv/views/group.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 constexpr char kEditorPalette[] = "\x06\x07";
@@ -274,9 +274,7 @@ void TEditor::ConvertEvent(TEvent& event) {
     return;
   }
   // KeyDown keeps the key, so HandleEvent can tell a Shift+cursor key from a menu command.
-  event.What = evCommand;
-  event.Message.Command = command;
-  event.Message.InfoPtr = nullptr;
+  event.SetCommand(command);
 }
 
 void TEditor::HandleEvent(TEvent& event) {

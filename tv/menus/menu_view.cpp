@@ -118,10 +118,7 @@ void TMenuView::OpenMenu(const TEvent* start) {
   uint16_t command = Owner->ExecView(this);
   startEvent_ = TEvent{};
   if (command != 0 && !TGroup::ForcedExit && CommandEnabled(command)) {
-    TEvent e;
-    e.What = evCommand;
-    e.Message.Command = command;
-    e.Message.InfoPtr = nullptr;
+    TEvent e = TEvent::CommandEvent(command);
     PutEvent(e);
   }
 }
@@ -154,9 +151,7 @@ void TMenuView::HandleEvent(TEvent& event) {
       // The command set decides, not the item's Disabled flag, which may lag behind it.
       TMenuItem* item = HotKey(code);
       if (item && CommandEnabled(item->Command)) {
-        event.What = evCommand;
-        event.Message.Command = item->Command;
-        event.Message.InfoPtr = nullptr;
+        event.SetCommand(item->Command);
         PutEvent(event);
         ClearEvent(event);
       }

@@ -196,10 +196,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       pressed_ = nullptr;
       DrawView();
       if (chosen && CommandEnabled(chosen->Command)) {
-        TEvent e;
-        e.What = evCommand;
-        e.Message.Command = chosen->Command;
-        e.Message.InfoPtr = nullptr;
+        TEvent e = TEvent::CommandEvent(chosen->Command);
         PutEvent(e);
       }
       ClearEvent(event);
@@ -210,9 +207,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       for (TStatusItem* item = Items; item; item = item->Next) {
         if (item->KeyCode != 0 && item->KeyCode == event.KeyDown.KeyCode &&
             CommandEnabled(item->Command)) {
-          event.What = evCommand;
-          event.Message.Command = item->Command;
-          event.Message.InfoPtr = nullptr;
+          event.SetCommand(item->Command);
           return;
         }
       }

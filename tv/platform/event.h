@@ -38,4 +38,18 @@ struct TEvent {
   TMouseEventData Mouse;
   TKeyEventData KeyDown;
   TMessageEventData Message;
+
+  // A command event; info is the sender or the object the command is about.
+  static TEvent CommandEvent(uint16_t command, void* info = nullptr) {
+    TEvent event;
+    event.SetCommand(command, info);
+    return event;
+  }
+  // Turns this event into a command event. The key and mouse data stay, so that a handler can
+  // still tell which key or click the command came from.
+  void SetCommand(uint16_t command, void* info = nullptr) {
+    What = evCommand;
+    Message.Command = command;
+    Message.InfoPtr = info;
+  }
 };

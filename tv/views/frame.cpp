@@ -105,17 +105,13 @@ void TFrame::HandleEvent(TEvent& event) {
       }
       mouse = MakeLocal(event.Mouse.Where);
       if (mouse.y == 0 && mouse.x >= 2 && mouse.x <= 4) {
-        event.What = evCommand;
-        event.Message.Command = cmClose;
-        event.Message.InfoPtr = Owner;
+        event.SetCommand(cmClose, Owner);
         PutEvent(event);
       }
       ClearEvent(event);
     } else if (HasFlag(window, wfZoom) && (State & sfActive) &&
                (event.Mouse.Double || (mouse.x >= Size.x - 5 && mouse.x <= Size.x - 3))) {
-      event.What = evCommand;
-      event.Message.Command = cmZoom;
-      event.Message.InfoPtr = Owner;
+      event.SetCommand(cmZoom, Owner);
       PutEvent(event);
       ClearEvent(event);
     } else if (HasFlag(window, wfMove)) {

@@ -1,11 +1,10 @@
 #include "tv/views/register_views.h"
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/objects/streamable.h"
 #include "tv/views/background.h"
-#include "tv/views/desktop.h"
 #include "tv/views/frame.h"
 #include "tv/views/group.h"
+#include "tv/views/scroll_bar.h"
 #include "tv/views/scroller.h"
 #include "tv/views/window.h"
 
@@ -17,5 +16,4 @@ void RegisterViews() {
   RegisterType<TGroup>(6, "TGroup");
   RegisterType<TWindow>(7, "TWindow");
   RegisterType<TBackground>(30, "TBackground");
-  RegisterType<TDesktop>(31, "TDesktop");
 }

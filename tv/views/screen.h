@@ -24,6 +24,9 @@ inline constexpr uint16_t smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smF
 // number; smFont8x8 makes 25 rows 50. {0, 0} for smFollowTerminal.
 TPoint ScreenModeSize(uint16_t mode);
 
+// Palette kinds: the colour, black-and-white and monochrome application palettes.
+inline constexpr int apColor = 0, apBlackWhite = 1, apMonochrome = 2;
+
 class TScreen {
  public:
   // Attaches a terminal (not owned); the event queue is made for it.
@@ -43,6 +46,9 @@ class TScreen {
 
   // Screen mode: its low byte 2 (black and white) or 7 (monochrome) select those palettes.
   static inline uint16_t ScreenMode = smFollowTerminal;
+  // The palette kind the mode asks for (apColor, apBlackWhite or apMonochrome); the program
+  // object sets it with the mode, and views such as the colour dialog read it.
+  static inline int PaletteKind = 0;
 
   static void Invalidate() { dirty_ = true; }
   static bool Dirty() { return dirty_; }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/objects/stream.h"
 #include "tv/views/group.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 constexpr char kScrollerPalette[] = "\x06\x07";

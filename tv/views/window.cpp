@@ -1,9 +1,9 @@
 #include "tv/views/window.h"
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/objects/stream.h"
 #include "tv/platform/text_rule.h"
 #include "tv/views/frame.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 // Window palettes map into the application palette's window blocks.
@@ -118,8 +118,7 @@ void TWindow::HandleEvent(TEvent& event) {
             (event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this)) {
           ClearEvent(event);
           if (State & sfModal) {
-            event.What = evCommand;
-            event.Message.Command = cmCancel;
+            event.SetCommand(cmCancel);
             PutEvent(event);
             ClearEvent(event);
           } else {

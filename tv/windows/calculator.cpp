@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "controls/nav_button.h"
 #include "tv/gadgets/gadget_stream_types.h"
+#include "tv/nav/button.h"
 #include "tv/objects/stream.h"
 #include "tv/objects/streamable.h"
 #include "tv/platform/event.h"

@@ -1,12 +1,12 @@
 #include "tv/windows/edit_window.h"
 
-#include "tv/controls/scroll_bar.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/editors/file_editor.h"
 #include "tv/editors/indicator.h"
 #include "tv/objects/stream.h"
 #include "tv/objects/streamable.h"
 #include "tv/views/frame.h"
+#include "tv/views/scroll_bar.h"
 
 namespace {
 

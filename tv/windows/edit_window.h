@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/nav_window.h"
+#include "tv/nav/window.h"
 
 class TFileEditor;
 class TIndicator;

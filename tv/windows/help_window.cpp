@@ -42,9 +42,7 @@ std::string_view THelpWindow::GetPalette() const {
 
 void THelpWindow::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown && event.KeyDown.KeyCode == kbEsc) {
-    event.What = evCommand;
-    event.Message.Command = cmClose;
-    event.Message.InfoPtr = this;
+    event.SetCommand(cmClose, this);
   }
   TNavWindow::HandleEvent(event);
   if (event.What == evCommand && event.Message.Command == cmCancel && (State & sfModal)) {

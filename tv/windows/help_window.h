@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/nav_window.h"
 #include "tv/help/help_viewer.h"
+#include "tv/nav/window.h"
 
 class THelpFile;
 

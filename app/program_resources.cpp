@@ -1,4 +1,0 @@
-#include "app/program_resources.h"
-
-TResourceFile* ResourceFile = nullptr;
-TStringList* MessageStrings = nullptr;

@@ -1,0 +1,31 @@
+# Run as cmake -DRULES=<file> -DSOURCE_DIR=<dir> -P check_layers.cmake.
+# RULES holds one line per folder: <folder>=<allowed folder>,<allowed folder>,...
+# Every #include "a/b/c.h" of a file in <folder> must name a file of an allowed folder; the
+# first include that does not fails the check with its file and line.
+file(STRINGS ${RULES} rules)
+set(failures "")
+foreach(rule ${rules})
+  string(REPLACE "=" ";" parts "${rule}")
+  list(GET parts 0 dir)
+  list(GET parts 1 allowed_text)
+  string(REPLACE "," ";" allowed "${allowed_text}")
+  file(GLOB files ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
+  foreach(path ${files})
+    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+      get_filename_component(header_dir ${header} DIRECTORY)
+      if(header_dir STREQUAL "")
+        continue()  # a file beside the includer
+      endif()
+      list(FIND allowed ${header_dir} index)
+      if(index EQUAL -1)
+        file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
+        string(APPEND failures "  ${rel} includes \"${header}\" (${header_dir} is not below ${dir})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes that point up or sideways in the layers:\n${failures}")
+endif()

@@ -1,0 +1,3 @@
+#include "desktop/clip_window.h"
+
+TTeXEditWindow* ClipWindow = nullptr;

@@ -1,0 +1,10 @@
+#include "settings/editor_options.h"
+
+#include "settings/settings.h"
+
+EditorOptions EditorOptionsOf(const TSettings& settings) {
+  EditorOptions options;
+  options.AutoIndent = settings.AutoIndent;
+  options.UndoEnabled = settings.UndoEnabled;
+  return options;
+}

@@ -1,0 +1,3 @@
+#include "toolchain/pending_command.h"
+
+std::string PendingCommand;

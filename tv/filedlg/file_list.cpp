@@ -1,0 +1,62 @@
+#include "tv/filedlg/file_list.h"
+
+#include <memory>
+
+#include "tv/filedlg/file_dialog_ids.h"
+#include "tv/platform/key_codes.h"
+#include "tv/views/group.h"
+
+TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar, int numCols)
+    : TSortedListBox(bounds, numCols, scrollBar) {}
+
+TFileList::TFileList(TStream& s) : TSortedListBox(s) {}
+
+uint16_t TFileList::StreamType() const {
+  return kStreamFileList;
+}
+
+TFileCollection* TFileList::FileCollection() const {
+  return dynamic_cast<TFileCollection*>(List());
+}
+
+bool TFileList::ReadDirectory(std::string_view dir, std::string_view mask) {
+  auto list = std::make_unique<TFileCollection>(16, 16);
+  const bool ok = ::ReadDirectory(*list, dir, mask);
+  NewList(std::move(list));
+  if (Range > 0) {
+    FocusItem(0);
+  } else {
+    noFile_ = TSearchRec{};
+    Message(Owner, evBroadcast, cmFileFocused, &noFile_);
+  }
+  DrawView();
+  return ok;
+}
+
+std::string TFileList::GetText(int item, int maxLen) {
+  const TFileCollection* list = FileCollection();
+  const TSearchRec* rec = list ? list->RecAt(item) : nullptr;
+  if (!rec) return {};
+  std::string text = rec->Name;
+  if (rec->IsDirectory()) text += '/';
+  return text;
+}
+
+void TFileList::FocusItem(int item) {
+  TSortedListBox::FocusItem(item);
+  if (const TFileCollection* list = FileCollection(); list && list->RecAt(item))
+    Message(Owner, evBroadcast, cmFileFocused, list->RecAt(item));
+}
+
+void TFileList::SelectItem(int item) {
+  if (const TFileCollection* list = FileCollection(); list && list->RecAt(item))
+    Message(Owner, evBroadcast, cmFileDoubleClicked, list->RecAt(item));
+}
+
+const void* TFileList::GetKey(const std::string& prefix) {
+  searchKey_ = TSearchRec{};
+  searchKey_.Name = prefix;
+  if ((SearchShiftState & kb::Shift) != 0 || (!prefix.empty() && prefix.front() == '.'))
+    searchKey_.Attr = faDirectory;
+  return &searchKey_;
+}

@@ -1,0 +1,5 @@
+#include "ui/program_resources.h"
+
+TResourceFile* ResourceFile = nullptr;
+TStringList* MessageStrings = nullptr;
+std::string ResourceFileName;
