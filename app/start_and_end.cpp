@@ -3,6 +3,8 @@
 #include "base/own_file_name.h"
 #include "desktop/available_memory.h"
 #include "desktop/info_box.h"
+#include "macros/macro_keyboard.h"
+#include "macros/macro_menu.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "toolchain/exit_batch_file.h"
@@ -14,6 +16,9 @@ void RunStartSteps(const char* argv0) {
 }
 
 void RunStartStepsAfterProgramFile() {
+  // The keyboard's codes, and the macro menu after the seventh top-level entry ("Fenster").
+  DetectEnhancedKeyboard();
+  MacroMenuPos = 7;
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
   ApplyDefaults();

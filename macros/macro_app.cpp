@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "macros/macro_names.h"
 #include "macros/macro_record.h"
 #include "macros/macro_status_line.h"
 #include "tv/menus/status_line.h"
@@ -26,7 +27,7 @@ uint8_t MacroShiftState() {
   return SyntheticKeys ? state & (kb::CtrlShift | kb::AltShift) : state;
 }
 
-TMacroApp::TMacroApp() {
+TMacroApp::TMacroApp() : MacroSlots(LoadMacroSlots(MacroSlotFileName())) {
   SetShiftStateProvider(&MacroShiftState);
 }
 
@@ -36,6 +37,8 @@ TMacroApp::~TMacroApp() {
     if (MacroMode == mmRecording) MacroStream->Write(TMacroRecord{}.data(), kMacroRecordSize);
     MacroStream.reset();
   }
+  // Written at every end, changed or not; a failure is not reported.
+  SaveMacroSlots(MacroSlotFileName(), MacroSlots);
   SetShiftStateProvider(nullptr);
 }
 
@@ -54,6 +57,7 @@ void TMacroApp::GetEvent(TEvent& event) {
     if (event.What == evNothing) Idle();
   }
   RouteToStatusLine(event);
+  SlotKeyInDialog(event);
 }
 
 void TMacroApp::PutEvent(TEvent& event) {
@@ -126,10 +130,6 @@ void TMacroApp::RouteToStatusLine(TEvent& event) {
   if (forStatus) StatusLine->HandleEvent(event);
 }
 
-void TMacroApp::HandleEvent(TEvent& event) {
-  TApplication::HandleEvent(event);
-}
-
 void TMacroApp::SetScreenMode(uint16_t mode, TPoint size) {
   TApplication::SetScreenMode(mode, size);
   if (MacroStatus) {
@@ -178,7 +178,3 @@ void TMacroApp::SetMacroMode(uint8_t mode, const std::string& fileName) {
   MacroStatus = row;
   Insert(row);
 }
-
-void TMacroApp::InitMacroMenu() {}
-void TMacroApp::RecordMacroDialog() {}
-void TMacroApp::PlayMacroDialog() {}

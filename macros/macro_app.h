@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "macros/macro_keyboard.h"
 #include "macros/macro_slots.h"
@@ -57,9 +59,22 @@ class TMacroApp : public TApplication {
   virtual void SetMacroMode(uint8_t mode, const std::string& fileName);
   // Puts the macro menu into the menu bar; the application calls it once the menu bar exists
   // (views are built after the constructors of the base classes).
+  // Puts the "Ma~c~ros" menu into the menu bar after entry MacroMenuPos; nothing without a
+  // menu bar. The application calls it once the menu bar exists (views are built after the
+  // constructors of the base classes).
   virtual void InitMacroMenu();
+  // The file dialogs "Makro aufzeichnen" (the name gets ".MAK") and "Makro wiedergeben" (the
+  // name as chosen), then recording or playback.
   virtual void RecordMacroDialog();
   virtual void PlayMacroDialog();
+
+  // Chooses the file of slot (0 to 9) in a dialog, forces ".MAK" on it, shows it in the slot's
+  // menu title and, with record, records into it at once. A cancelled dialog changes nothing;
+  // a path longer than the slot file holds is refused with a message.
+  void AssignMacroSlot(size_t slot, bool record);
+  // Carries out a macro command (cmMacroRecordDlg ... cmMacroAssignRecord + 27); false for any
+  // other command.
+  bool MacroCommand(uint16_t command);
 
   // The longest wait for released modifier keys before a macro plays; a key the hardware
   // reports as held for longer (a stuck key) does not keep the macro from starting.
@@ -79,6 +94,11 @@ class TMacroApp : public TApplication {
   // Keys, and clicks that land on it first, go to the status line before anyone else.
   void RouteToStatusLine(TEvent& event);
   void WaitForReleasedModifiers();
+  // Shift+F1 ... Shift+F10 while a dialog runs, where the menu bar does not see keys: the slot
+  // is started all the same; true when event was such a key (it is cleared then).
+  bool SlotKeyInDialog(TEvent& event);
+  // The file dialog of the macro commands; the chosen file's full path, or nothing.
+  std::optional<std::string> ChooseMacroFile(std::string_view title);
 
   TEvent pendingEvent_;
   uint64_t lastPlaybackDrawMs_ = 0;
