@@ -3,6 +3,7 @@
 #include "macros/macro_app.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "macros/macro_status_line.h"
 #include "tests/support/headless_app.h"
 #include "tests/support/zolt_app.h"
+#include "tests/tv/editors/temp_dir.h"
 #include "tv/menus/status_line.h"
 #include "tv/platform/key_codes.h"
 #include "tv/views/screen.h"
@@ -203,6 +205,33 @@ TEST_F(MacroEventSourceTest, ARecordingThatCannotBeCreatedEndsAtOnce) {
   EXPECT_EQ(app_->MacroStatus, nullptr);
   h_.Key(0x1E61, U'a');
   EXPECT_EQ(app_->Keys(), (std::vector<uint16_t>{0x1E61})) << "keys reach the program again";
+}
+
+TEST(MacroEventSource, ARecordingRunningAtTheEndGetsTheClosingZeroRecord) {
+  TempDir dir;
+  const std::string path = dir / "open.MAK";
+  {
+    THarness h;
+    auto* app = new TMacroApp;
+    h.Start(app);
+    h.Post([&] { app->RecordMacro(path); });
+    h.Key(0x1E61, U'a');
+  }  // the program ends while it records
+  EXPECT_EQ(TZoltApp::ReadFile(path),
+            Records({{KeyEvent(0x1E61, U'a'), 0}}) + std::string(kMacroRecordSize, '\0'));
+}
+
+TEST_F(MacroEventSourceTest, AWriteFailureEndsTheRecording) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  Record("/dev/full");
+  ASSERT_EQ(app_->MacroMode, mmRecording);
+  // Enough keys that the records go to the disk while recording.
+  ClearLog();
+  h_.Type(std::string(2000, 'k'));
+  EXPECT_EQ(app_->MacroMode, mmIdle);
+  EXPECT_EQ(app_->MacroStatus, nullptr);
+  // The key whose record failed is dropped; all others reach the program.
+  EXPECT_EQ(app_->Keys().size(), 1999u);
 }
 
 TEST_F(MacroEventSourceTest, RecordingWithSyntheticKeysStoresNoShiftBits) {
