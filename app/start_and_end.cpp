@@ -3,6 +3,7 @@
 #include "base/own_file_name.h"
 #include "desktop/available_memory.h"
 #include "desktop/info_box.h"
+#include "dictionary/program_dictionary.h"
 #include "macros/macro_keyboard.h"
 #include "macros/macro_menu.h"
 #include "settings/settings.h"
@@ -26,6 +27,7 @@ void RunStartStepsAfterProgramFile() {
 }
 
 void RunEndSteps() {
+  SaveCommandDictionaryAtEnd();
   WriteExitBatchFile();
   SaveSettings();
 }

@@ -52,7 +52,7 @@ void TNavFileInfoPane::Draw() {
 TNavFileDialog::TNavFileDialog(std::string_view mask, std::string_view title,
                                std::string_view inputName, uint16_t options, uint8_t histId)
     : TFileDialog(TRect(5, 1, 76, 24), title, mask) {
-  FileName = new TFileInputLine(TRect(2, 3, 54, 4), 79);
+  FileName = new TFileInputLine(TRect(2, 3, 54, 4), kNameFieldLength);
   FileName->Data = InitMask;
   Insert(FileName);
   Insert(new TNavLabel(TRect(2, 2, 3 + CStrLen(inputName), 3), inputName, FileName));

@@ -104,7 +104,7 @@ void TFileDialog::Store(TStream& s) const {
 }
 
 void TFileDialog::SetMask(std::string_view mask) {
-  InitMask = CutAtChar(mask, kFileNameRecMax);
+  InitMask = std::string(mask);  // a whole path, like every other name on the host
   const std::string full = ExpandFileName(InitMask.empty() ? std::string("*.*") : InitMask);
   if (IsDirectory(full)) {
     Directory = WithTrailingSlash(full);
