@@ -29,7 +29,10 @@ uint8_t MacroShiftState();
 
 class TMacroApp : public TApplication {
  public:
+  // Loads the slots from the slot file beside the program.
   TMacroApp();
+  // Closes a macro file still open (a running recording gets its closing record of zeros),
+  // then writes the slot file.
   ~TMacroApp() override;
 
   uint8_t MacroMode = mmIdle;               // mmIdle, mmPlaying or mmRecording
@@ -44,6 +47,7 @@ class TMacroApp : public TApplication {
   // Holds event back for the next GetEvent, replacing one held before. Such an event is never
   // recorded and uses up no record of a playing macro.
   void PutEvent(TEvent& event) override;
+  // The framework's application handler first, then the macro commands.
   void HandleEvent(TEvent& event) override;
   // Switches the mode and moves the macro row to the new bottom row.
   void SetScreenMode(uint16_t mode, TPoint size = {0, 0}) override;
@@ -57,8 +61,6 @@ class TMacroApp : public TApplication {
   // Sets the mode and shows its row ("Spiele Makro ..." or "Makroaufnahme ..."); mmIdle
   // removes the row.
   virtual void SetMacroMode(uint8_t mode, const std::string& fileName);
-  // Puts the macro menu into the menu bar; the application calls it once the menu bar exists
-  // (views are built after the constructors of the base classes).
   // Puts the "Ma~c~ros" menu into the menu bar after entry MacroMenuPos; nothing without a
   // menu bar. The application calls it once the menu bar exists (views are built after the
   // constructors of the base classes).
