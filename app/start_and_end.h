@@ -4,8 +4,9 @@
 
 // Finds the program file (SetProgramPath), then runs RunStartStepsAfterProgramFile.
 void RunStartSteps(const char* argv0);
-// The start steps once the program file is known: derives ResourceFileName, measures
-// StartMemAvail, applies the defaults and loads the settings file.
+// The start steps once the program file is known: detects the keyboard, places the macro
+// menu, derives ResourceFileName, measures StartMemAvail, applies the defaults and loads the
+// settings file.
 void RunStartStepsAfterProgramFile();
 
 // After the application object is gone: saves the command dictionary if it changed and disposes

@@ -74,6 +74,15 @@ inline constexpr uint16_t hcGoToLine = 686;           // "Gehe zur"
 inline constexpr uint16_t hcSoundOptions = 709;       // the sound options dialog
 inline constexpr uint16_t hcKeyboardOptions = 56210;  // the keyboard dialog
 
+// The macro menu and its entries.
+inline constexpr uint16_t hcMacroMenu = 56310;          // "Ma~c~ros"
+inline constexpr uint16_t hcMacroPlayDlg = 56311;       // "~W~iedergeben..."
+inline constexpr uint16_t hcMacroRecordDlg = 56312;     // "~A~ufzeichnen..."
+inline constexpr uint16_t hcMacroAssignRecord = 56313;  // a slot's "~A~ufnehmen..."
+inline constexpr uint16_t hcMacroStart = 56314;         // a slot's "~S~tarten"
+inline constexpr uint16_t hcMacroAssign = 56315;        // a slot's "~F~estlegen..."
+inline constexpr uint16_t hcMacroSlot = 56316;          // each slot's submenu
+
 // Status-line ranges. While the focused view's context lies in one of these, the status line
 // shows only the help key: menus and dialogs take the other keys themselves.
 inline constexpr uint16_t hcFixedDialogsFirst = 654, hcFixedDialogsLast = 727;  // not 728
