@@ -1,10 +1,10 @@
 // Steps through the logs that the installed TeX Live writes for the documents in
 // tests/golden/lognav/<case>/, in the real application. The case's files are copied into the
-// harness's current directory, pdflatex runs there (once wrapping the log at 79 bytes, once
-// with max_print_line raised), the program starts on diss.tex, and the commands of
-// <case>/steps are given one after the other. After each step the focused window, its cursor's
-// line or selection, the log cursor's line, the windows opened by the step and the arrangement
-// are written down; for both logs that must equal <case>/expected.
+// harness's current directory, pdflatex runs there (wrapping the log at 79 bytes; with
+// max_print_line raised; with the line lengths the launcher sets), the program starts on diss.tex,
+// and the commands of <case>/steps are given one after the other. After each step the focused
+// window, its cursor's line or selection, the log cursor's line, the windows opened by the step and
+// the arrangement are written down; for every log that must equal <case>/expected.
 // ZOLT_UPDATE_GOLDEN=1 writes <case>/expected instead.
 //
 // steps: one command a line: first, previous, next, last (108 to 111), show (119); or a
@@ -168,8 +168,11 @@ TEST_P(LogGolden, StepsLandOnTheReportedFileAndLine) {
   ASSERT_TRUE(HavePdfLatex()) << "pdflatex is needed: install TeX Live (scripts/deps.sh)";
   const fs::path source = kGoldenDir / GetParam();
   const std::string expected = ReadFileBytes((source / "expected").string());
-  for (int maxPrintLine : {0, 10000}) {
-    SCOPED_TRACE("max_print_line " + std::to_string(maxPrintLine));
+  // TeX's own line lengths, the log's wrap raised, and what the launcher sets.
+  const TexLineLengths runs[] = {{}, {10000, 0, 0}, {10000, 254, 238}};
+  for (const TexLineLengths& lengths : runs) {
+    SCOPED_TRACE("max_print_line " + std::to_string(lengths.maxPrintLine) + ", error_line " +
+                 std::to_string(lengths.errorLine));
     TZoltApp z;
     const fs::path dir = z.WorkDir();
     for (const auto& entry : fs::directory_iterator(source)) {
@@ -177,10 +180,10 @@ TEST_P(LogGolden, StepsLandOnTheReportedFileAndLine) {
       if (name != "steps" && name != "expected")
         fs::copy(entry.path(), dir / name, fs::copy_options::recursive);
     }
-    ASSERT_FALSE(RunPdfLatex(dir, "diss.tex", maxPrintLine).empty()) << "pdflatex wrote no log";
+    ASSERT_FALSE(RunPdfLatex(dir, "diss.tex", lengths).empty()) << "pdflatex wrote no log";
     std::ifstream steps(source / "steps");
     const std::string actual = WalkLogInApp(z, steps);
-    if (std::getenv("ZOLT_UPDATE_GOLDEN") && maxPrintLine == 0) {
+    if (std::getenv("ZOLT_UPDATE_GOLDEN") && lengths.maxPrintLine == 0) {
       std::ofstream(source / "expected", std::ios::binary) << actual;
       continue;
     }

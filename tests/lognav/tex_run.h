@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Whether pdflatex is found along PATH.
 inline bool HavePdfLatex() {
@@ -28,12 +29,18 @@ inline bool HavePdfLatex() {
   return false;
 }
 
-// Runs "pdflatex -interaction=nonstopmode <main>" in dir, its output thrown away, and returns
-// the log it wrote (empty when there is none). maxPrintLine 0 keeps TeX's wrap of the log at
-// 79 bytes; another value raises it as max_print_line does.
+// The line lengths TeX is run with (its texmf.cnf values where 0): max_print_line wraps the log,
+// error_line and half_error_line set the length of an error's context lines.
+struct TexLineLengths {
+  int maxPrintLine = 0;
+  int errorLine = 0;
+  int halfErrorLine = 0;
+};
+
+// Runs "pdflatex -interaction=nonstopmode <main>" in dir with the line lengths, its output
+// thrown away, and returns the log it wrote (empty when there is none).
 inline std::string RunPdfLatex(const std::filesystem::path& dir, const std::string& main,
-                               int maxPrintLine = 0) {
-  const std::string maxPrint = std::to_string(maxPrintLine);
+                               const TexLineLengths& lengths = {}) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(127);
@@ -41,7 +48,16 @@ inline std::string RunPdfLatex(const std::filesystem::path& dir, const std::stri
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    if (maxPrintLine > 0) ::setenv("max_print_line", maxPrint.c_str(), 1);
+    const std::pair<const char*, int> settings[] = {{"max_print_line", lengths.maxPrintLine},
+                                                    {"error_line", lengths.errorLine},
+                                                    {"half_error_line", lengths.halfErrorLine}};
+    for (const auto& [name, value] : settings) {
+      if (value > 0) {
+        ::setenv(name, std::to_string(value).c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
+    }
     ::execlp("pdflatex", "pdflatex", "-interaction=nonstopmode", main.c_str(),
              static_cast<char*>(nullptr));
     ::_exit(127);
