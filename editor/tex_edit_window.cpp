@@ -177,12 +177,11 @@ void TTeXEditWindow::GoToLine() {
 void TTeXEditWindow::InsertChosenTextBlock() {
   const std::optional<std::string> text = ChooseTextBlock();
   if (!text || text->empty() || !Editor) return;
-  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
-  // the block begins with a character that is not a word character, CheckSettled := true and
-  // the check runs as for an editing key.
+  // The block ends the word before the cursor, so that word is checked first.
+  CheckBeforeTextBlock(*text);
   InsertTextBlock(*Editor, *text);
-  if (!CheckSettled) GoToPosition(CheckReturnPos);
-  // The line wrap joins here: with AutoWrap and no selection, WrapLine.
+  ReturnAfterCancelledCheck();
+  // The line wrap joins here once it exists: with AutoWrap and no selection, WrapLine.
 }
 
 void TTeXEditWindow::RemoveBracketHighlight() {
