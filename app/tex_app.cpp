@@ -1,5 +1,7 @@
 #include "app/tex_app.h"
 
+#include <algorithm>
+
 #include "app/command_table.h"
 #include "app/help_requests.h"
 #include "app/register_program.h"
@@ -10,6 +12,7 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop_file.h"
 #include "desktop/open_file_window.h"
+#include "dictionary/program_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
 #include "settings/settings.h"
@@ -87,6 +90,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
+  LoadCommandDictionary();
   // Help windows open on the desktop shrunk by 5 columns and 4 rows on every side.
   if (Desktop) {
     TRect help = Desktop->GetExtent();
@@ -175,6 +179,19 @@ void TTexApp::RestoreMenuTexts() {
   for (int i = 0; i < 3; ++i)
     if (menuTexts_.Compilers[i]) menuTexts_.Compilers[i]->Name = SavedCompilerNames[i];
   menuTexts_ = TMenuSettingTexts{};
+}
+
+void TTexApp::ScreenResized() {
+  TMacroApp::ScreenResized();
+  const int w = Size.x, h = Size.y;
+  if (ClockView) {
+    TRect r(std::max(0, w - 9), 0, w, std::min(1, h));
+    ClockView->Locate(r);
+  }
+  if (HeapView) {
+    TRect r(std::max(0, w - 10), std::max(0, h - 1), std::max(0, w - 1), h);
+    HeapView->Locate(r);
+  }
 }
 
 void TTexApp::PlaceGadgets() {

@@ -7,10 +7,15 @@
 #include "base/commands.h"
 #include "base/file_names.h"
 #include "base/help_contexts.h"
+#include "dictionary/command_check.h"
+#include "dictionary/command_dictionary.h"
+#include "dictionary/command_word.h"
+#include "dictionary/program_dictionary.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
@@ -23,6 +28,10 @@ namespace {
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
 constexpr size_t kGoToLineLength = 5;
+
+// Ctrl+Y deletes the line and never checks a command word. Its character is tested, since the
+// key's code differs between keyboards.
+constexpr char32_t kCtrlYChar = 0x19;
 
 // Sets SyntheticKeys for a key sequence and restores it afterwards, so that a sequence run
 // from within another leaves the outer one's setting in place.
@@ -172,18 +181,74 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
 // handling (docs/architecture.md lists the order and the steps still to come).
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
+  const bool editing = IsEditingKey(code);
 
   // A bracket highlight goes with any key; the cursor stays where it is unless a command
   // check is cancelled.
   RemoveBracketHighlight();
   CheckSettled = true;
-  LastKeyEdited = IsEditingKey(code) || code == kbDel;
+  // A key that ends a word, or a move right after an edit, checks the command word it ends.
+  const char32_t ch = event.KeyDown.Char != 0 ? event.KeyDown.Char : event.KeyDown.CharCode();
+  if (Options.CheckWhileTyping && ch != kCtrlYChar &&
+      (!IsWordKeyChar(ch) || (!editing && LastKeyEdited)))
+    CheckCommandWordAtCursor(editing);
+  LastKeyEdited = editing || code == kbDel;
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
+  ReturnAfterCancelledCheck();
+}
+
+void TTeXEditWindow::CheckCommandWordAtCursor(bool editingKey) {
+  TTeXEditor* editor = TeXEditor();
+  if (!editor) return;
+  const CheckResult result =
+      CheckCommandWord(editor->Buffer, editor->CurPtr, editingKey, CommandDictionary.get(),
+                       &editor->Definitions(), AskAboutCommandWord);
+  if (result != CheckResult::Cancelled) return;
+  CheckReturnPos = editor->CurPos;
+  CheckSettled = false;
+}
+
+void TTeXEditWindow::CheckBeforeTextBlock(std::string_view text) {
+  CheckSettled = true;
+  if (Options.CheckWhileTyping && !text.empty() &&
+      !IsWordKeyChar(static_cast<unsigned char>(text.front())))
+    CheckCommandWordAtCursor(true);
+}
+
+void TTeXEditWindow::ReturnAfterCancelledCheck() {
   if (!CheckSettled) GoToPosition(CheckReturnPos);
+  CheckSettled = true;
+}
+
+void TTeXEditWindow::Close() {
+  if (Editor && Editor->IsClipboard()) {
+    TEditWindow::Close();  // only hidden
+    return;
+  }
+  // The question about a modified text comes first. The dictionary is reloaded while the
+  // window still stands: the information box runs an event loop of its own, in which a window
+  // already closed would be destroyed under the caller's feet.
+  if (!Valid(cmClose)) return;
+  if (CommandDictionary) {
+    const std::string title = GetTitle(0);
+    const std::string textFile = CommandDictionary->TextFileName();
+    if (title == textFile || NameWithExt(title) == textFile) ReloadDictionary(CommandDictionary);
+  }
+  TEditWindow::Close();
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
   RemoveBracketHighlight();
+  if (IsProgramRunCommand(event.Message.Command)) {
+    // With the pending command stored the event goes on as cmRunPending, which the
+    // application answers by ending the editor for the run.
+    if (PrepareProgramRun(event.Message.Command, [this] { return GetTitle(0); })) {
+      event.Message.Command = cmRunPending;
+    } else {
+      ClearEvent(event);
+    }
+    return;
+  }
   switch (event.Message.Command) {
     case cmSaveAll:
       // Every window saves; the command goes on to the application.

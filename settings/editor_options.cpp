@@ -6,5 +6,6 @@ EditorOptions EditorOptionsOf(const TSettings& settings) {
   EditorOptions options;
   options.AutoIndent = settings.AutoIndent;
   options.UndoEnabled = settings.UndoEnabled;
+  options.CheckWhileTyping = settings.CheckWhileTyping;
   return options;
 }

@@ -8,6 +8,9 @@ struct TSettings;
 struct EditorOptions {
   bool AutoIndent = true;   // Enter indents the new line like the one before
   bool UndoEnabled = true;  // the editor keeps its undo information
+
+  // The command names typed are checked against the dictionary.
+  bool CheckWhileTyping = true;
 };
 
 // The editor options the settings record holds.
