@@ -19,6 +19,7 @@
 #include "help/latex_browser.h"
 #include "settings/recent_files.h"
 #include "settings/settings.h"
+#include "textblocks/text_blocks.h"
 #include "toolchain/tool_titles.h"
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
@@ -177,6 +178,18 @@ bool DoOpenNamed(TTexApp&, TEvent& event) {
   if (const auto* name = static_cast<const std::string*>(event.Message.InfoPtr)) Open(*name);
   return true;
 }
+// The window of the text-block file comes to the front, or the file opens in a new one.
+bool DoEditTextBlocks(TTexApp&, TEvent&) {
+  std::string name = TextBlockFileName();
+  auto* window =
+      static_cast<TView*>(Message(TProgram::Desktop, evBroadcast, cmFindFileWindow, &name));
+  if (window) {
+    window->Select();
+  } else {
+    Open(name);
+  }
+  return true;
+}
 bool DoRecentFile(TTexApp&, TEvent& event) {
   const size_t index = event.Message.Command - cmRecentFile1;
   const std::string name = RecentFileName(index);
@@ -229,8 +242,8 @@ bool DoShowClipboard(TTexApp&, TEvent&) {
 }
 
 // Sorted by command number. Entries without an action belong to later parts of the program:
-// the settings dialogs (115 to 117, 168, 1007, 1013), the text blocks (138), the tool
-// definitions (153) and the screen modes.
+// the settings dialogs (115 to 117, 168, 1007, 1013), the tool definitions (153) and the
+// screen modes.
 constexpr std::array kTable = {
     TAppCommand{cmNew, DoNew},
     TAppCommand{cmOpen, DoOpen},
@@ -247,7 +260,7 @@ constexpr std::array kTable = {
     TAppCommand{cmEditorOptions, nullptr},
     TAppCommand{cmOpenAtCursor, DoOpenAtCursor},
     TAppCommand{cmOpenNamed, DoOpenNamed},
-    TAppCommand{cmEditTextBlocks, nullptr},
+    TAppCommand{cmEditTextBlocks, DoEditTextBlocks},
     TAppCommand{cmRecentFile1, DoRecentFile},
     TAppCommand{cmRecentFile2, DoRecentFile},
     TAppCommand{cmRecentFile3, DoRecentFile},

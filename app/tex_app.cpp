@@ -16,6 +16,7 @@
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
 #include "settings/settings.h"
+#include "textblocks/text_blocks.h"
 #include "tv/app/desktop.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
@@ -104,10 +105,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   // The windows read from the desktop file take the options too.
   EditorOptions options = EditorOptionsOf(Settings);
   Message(this, evBroadcast, cmEditorOptionsChanged, &options);
+  LoadTextBlocks(TextBlockFileName());
 }
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
+  FreeTextBlocks();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.

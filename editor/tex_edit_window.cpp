@@ -13,8 +13,15 @@
 #include "dictionary/program_dictionary.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "lognav/log_navigation.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "settings/settings.h"
+#include "textblocks/substitution_list.h"
+#include "textblocks/text_block_dialog.h"
+#include "textblocks/text_block_insertion.h"
+#include "textblocks/text_blocks.h"
+#include "toolchain/command_template.h"
 #include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
@@ -102,6 +109,19 @@ void TTeXEditWindow::UnlockViews() {
   Unlock();
 }
 
+TEditWindow* TTeXEditWindow::LogWindow() {
+  return LogWindowOf(MainOrCurrentFile(Settings.MainTexFile.View(), GetTitle(0)));
+}
+
+void TTeXEditWindow::StepThroughLog(uint16_t command) {
+  const LogStepKind kind = command == cmFirstError  ? LogStepKind::First
+                           : command == cmPrevError ? LogStepKind::Previous
+                           : command == cmNextError ? LogStepKind::Next
+                                                    : LogStepKind::Last;
+  if (TEditWindow* log = LogWindow())
+    ::StepThroughLog(kind, *log, Options, Settings.MainTexFile.Get());
+}
+
 std::string TTeXEditWindow::WordAtCursor() {
   return Editor ? WordAtCursorOf(Editor->Buffer, Editor->CurPtr) : std::string();
 }
@@ -152,6 +172,17 @@ void TTeXEditWindow::GoToLine() {
   const long number = GoToLineNumber(text);
   if (number <= 0) return;
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
+}
+
+void TTeXEditWindow::InsertChosenTextBlock() {
+  const std::optional<std::string> text = ChooseTextBlock();
+  if (!text || text->empty() || !Editor) return;
+  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
+  // the block begins with a character that is not a word character, CheckSettled := true and
+  // the check runs as for an editing key.
+  InsertTextBlock(*Editor, *text);
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // The line wrap joins here: with AutoWrap and no selection, WrapLine.
 }
 
 void TTeXEditWindow::RemoveBracketHighlight() {
@@ -229,11 +260,12 @@ void TTeXEditWindow::Close() {
   // window still stands: the information box runs an event loop of its own, in which a window
   // already closed would be destroyed under the caller's feet.
   if (!Valid(cmClose)) return;
+  const std::string title = GetTitle(0);
   if (CommandDictionary) {
-    const std::string title = GetTitle(0);
     const std::string textFile = CommandDictionary->TextFileName();
     if (title == textFile || NameWithExt(title) == textFile) ReloadDictionary(CommandDictionary);
   }
+  ReloadTextBlocksAfterClose(title);
   TEditWindow::Close();
 }
 
@@ -262,6 +294,25 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       break;
     case cmGotoLine:
       GoToLine();
+      break;
+    case cmInsertTextBlock:
+      InsertChosenTextBlock();
+      break;
+    case cmSubstitutionList:
+      // Not cleared: the command goes on to the framework's window and the application.
+      if (Editor) ApplySubstitutionList(*Editor);
+      return;
+    case cmFirstError:
+    case cmPrevError:
+    case cmNextError:
+      if (!GetState(sfActive) || !GetState(sfFocused)) return;  // left to the focused window
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmLastError:
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmShowLog:
+      if (TEditWindow* log = LogWindow()) log->Select();
       break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;

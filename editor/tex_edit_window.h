@@ -42,12 +42,16 @@ class TTeXEditWindow : public TEditWindow {
 
   void HandleEvent(TEvent& event) override;
   // Closes through the framework, which asks about a modified text first; a window on the
-  // dictionary's text file then reloads the dictionary from that file.
+  // dictionary's text file then reloads the dictionary from that file, and one on the
+  // text-block file the text blocks.
   void Close() override;
 
   // Suspend and resume the drawing of the window and its editor.
   virtual void LockViews();
   virtual void UnlockViews();
+  // The window of the log of the target file (the main TeX file when one is set, else this
+  // window's), opened when needed; nullptr when it cannot be opened.
+  virtual TEditWindow* LogWindow();
   // The run of letters and '*' around the cursor, else the character at the cursor.
   virtual std::string WordAtCursor();
   // The run of file-name characters around the cursor, else the character at the cursor.
@@ -61,6 +65,8 @@ class TTeXEditWindow : public TEditWindow {
   // Asks for a line number ("Gehe zur", "Zeile:") and goes to the start of that line; 0, an
   // empty text or one that is not a number does nothing.
   void GoToLine();
+  // Command 137: asks for a text block by name and inserts it at the cursor.
+  void InsertChosenTextBlock();
 
   // The command check that the insertion of a text block runs first: when text begins with a
   // character that ends a word, the command word before the cursor is checked as for an editing
@@ -77,6 +83,8 @@ class TTeXEditWindow : public TEditWindow {
   void HandleKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
+  // Commands 108 to 111: one step through the log.
+  void StepThroughLog(uint16_t command);
   void RemoveBracketHighlight();
   // Checks the command word before the cursor (see CheckCommandWord); a cancelled question
   // leaves CheckReturnPos and CheckSettled for ReturnAfterCancelledCheck.

@@ -7,5 +7,8 @@ EditorOptions EditorOptionsOf(const TSettings& settings) {
   options.AutoIndent = settings.AutoIndent;
   options.UndoEnabled = settings.UndoEnabled;
   options.CheckWhileTyping = settings.CheckWhileTyping;
+  options.ArrangeLogWindows = settings.ArrangeLogWindows;
+  options.StopAtOverfull = settings.StopAtOverfull;
+  options.StopAtUnderfull = settings.StopAtUnderfull;
   return options;
 }

@@ -11,6 +11,11 @@ struct EditorOptions {
 
   // The command names typed are checked against the dictionary.
   bool CheckWhileTyping = true;
+
+  // A step through the TeX log puts source and log window one above the other.
+  bool ArrangeLogWindows = true;
+  bool StopAtOverfull = true;    // a step through the log stops at "Overfull" box warnings
+  bool StopAtUnderfull = false;  // a step through the log stops at "Underfull" box warnings
 };
 
 // The editor options the settings record holds.

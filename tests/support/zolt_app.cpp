@@ -39,7 +39,7 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
   if (mkdtemp(pattern.data())) root_ = pattern;
   programDir_ = root_ / "prog";
   std::filesystem::create_directory(programDir_);
-  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP", "ZOLT.SYN"}) {
+  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP", "ZOLT.SYN", "ZOLT.TBS"}) {
     const std::filesystem::path built = std::filesystem::path(ZOLT_PROGRAM_DIR) / name;
     std::error_code ec;
     std::filesystem::copy_file(built, programDir_ / name, ec);

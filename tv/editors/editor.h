@@ -127,6 +127,9 @@ class TEditor : public TView {
   // The new-line routine of Enter: the line end, then the indentation left of the cursor when
   // AutoIndent is on.
   virtual void NewLine();
+  // Makes every edit until the returned scope ends one undo step, for operations of the
+  // program that change the text in many steps.
+  class UndoScope UndoGroup();
 
   // ---- search ----
   void Find();
@@ -203,3 +206,7 @@ class UndoScope {
  private:
   UndoLog& log_;
 };
+
+inline UndoScope TEditor::UndoGroup() {
+  return UndoScope(UndoBuffer, UndoLog::Kind::Edit, Mark());
+}
