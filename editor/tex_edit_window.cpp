@@ -77,6 +77,7 @@ void TTeXEditWindow::SetOptions(const EditorOptions& options) {
   if (!Editor) return;
   Editor->AutoIndent = options.AutoIndent;
   if (!Editor->IsClipboard()) Editor->CanUndo = options.UndoEnabled;
+  if (TTeXEditor* editor = TeXEditor()) editor->EnvIndent = options.EnvIndent;
 }
 
 TTeXEditor* TTeXEditWindow::TeXEditor() const {

@@ -1,9 +1,14 @@
 // TTeXEditor: the editor view of every LaTeX editor window, the clipboard's included. It is the
-// framework's file editor under its own stream type, with no fields of its own; the
-// environment-aware new-line routine and search-and-replace loop override the editor's NewLine
-// and DoSearchReplace here.
+// framework's file editor under its own stream type, with the environment-aware new-line routine
+// and the search-and-replace loop of the LaTeX editor, and the editing steps by which the
+// window's LaTeX-aware operations change the text: each is one undo step, and the cursor, the
+// selection and the view behave as they do for the keys the operation stands for.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
+#include "editor/new_line.h"
 #include "tv/editors/file_editor.h"
 
 class TTeXEditor : public TFileEditor {
@@ -13,7 +18,30 @@ class TTeXEditor : public TFileEditor {
   static constexpr uint16_t kStreamType = 6072;
   uint16_t StreamType() const override { return kStreamType; }
 
+  // Enter indents by the LaTeX nesting; without it AutoIndent decides. Set by the window's
+  // options, never stored.
+  bool EnvIndent = true;
+  TNewLineRule NewLineRule() const { return {EnvIndent, AutoIndent}; }
+
+  // The line end and the indentation NewLineBytes gives, in place of the selection if there is
+  // one; one undo step.
+  void NewLine() override;
   // The framework's search loop, plus efFromStart: the search begins at the start of the text,
   // and the cursor goes back where it was when nothing is found.
   void DoSearchReplace() override;
+
+  // Replaces count bytes at pos by bytes as one undo step of its own (its undo restores the
+  // cursor and selection of now) and puts the cursor at cursor, an offset of the changed text,
+  // without a selection. Nothing is recorded when nothing changes.
+  void ReplaceAsStep(size_t pos, size_t count, std::string_view bytes, size_t cursor);
+  // Types ch as a typed key does: in place of the selection, overwriting in overwrite mode;
+  // consecutive typing is one undo step.
+  void TypeChar(char32_t ch);
+  // Moves the cursor to p as a cursor key does: with extend, or while a block is being marked,
+  // the selection grows from its anchor; otherwise it goes (a marked block stays).
+  void MoveCursor(size_t p, bool extend);
+  // Ends the undo step that typing or deleting keeps open, so the next change starts its own.
+  void SealUndoStep() { UndoBuffer.Seal(); }
+  // The undo steps recorded.
+  size_t UndoStepCount() const { return UndoBuffer.GroupCount(); }
 };

@@ -3,11 +3,22 @@
 // options change (cmEditorOptionsChanged carries a pointer to them).
 #pragma once
 
+#include <cstdint>
+
 struct TSettings;
 
 struct EditorOptions {
-  bool AutoIndent = true;   // Enter indents the new line like the one before
-  bool UndoEnabled = true;  // the editor keeps its undo information
+  bool AutoIndent = true;        // Enter indents the new line like the one before
+  bool UndoEnabled = true;       // the editor keeps its undo information
+  bool EnvIndent = true;         // Enter indents by the nesting of groups and environments
+  bool MatchBrackets = true;     // the bracket at the cursor and its partner light up
+  bool UmlautsAsQuotes = false;  // typed umlauts and ß become "a, "o, "u, "s
+  bool DelJoinsLines = true;     // Del at a line end joins the next line tidily
+  bool KeepColumn = false;       // vertical moves keep the cursor column
+  bool SmartTab = false;         // Tab aligns with the next word of the line above
+  bool AutoWrap = true;          // lines break at the right margin while typing
+  bool CheckWhileTyping = true;  // command names are checked; comments and \item are known
+  uint16_t RightMargin = 78;     // the column beyond which a line wraps
 };
 
 // The editor options the settings record holds.
