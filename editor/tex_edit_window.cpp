@@ -7,6 +7,7 @@
 #include "base/commands.h"
 #include "base/file_names.h"
 #include "base/help_contexts.h"
+#include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
 #include "macros/macro_app.h"
@@ -146,12 +147,6 @@ void TTeXEditWindow::GoToLine() {
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
 }
 
-void TTeXEditWindow::RemoveBracketHighlight() {
-  if (!BracketsShown) return;
-  BracketsShown = false;
-  if (Editor) Editor->DrawView();
-}
-
 void TTeXEditWindow::HandleEvent(TEvent& event) {
   switch (event.What) {
     case evKeyDown:
@@ -173,18 +168,24 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
 // handling (docs/architecture.md lists the order and the steps still to come).
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
+  const bool bracketKey = IsBracketChar(KeyChar(event));
 
-  // A bracket highlight goes with any key; the cursor stays where it is unless a command
-  // check is cancelled.
-  RemoveBracketHighlight();
+  // A bracket highlight goes with any key.
+  HideBracketPair(*this);
+  // The cursor stays where it is unless a command check is cancelled.
   CheckSettled = true;
   LastKeyEdited = IsEditingKey(code) || code == kbDel;
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
   if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // The bracket at the cursor (or the one just typed) and its partner light up.
+  if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
+      !Editor->HasSelection()) {
+    ShowBracketPair(*this, bracketKey);
+  }
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
-  RemoveBracketHighlight();
+  HideBracketPair(*this);
   switch (event.Message.Command) {
     case cmSaveAll:
       // Every window saves; the command goes on to the application.
@@ -198,6 +199,9 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       break;
     case cmGotoLine:
       GoToLine();
+      break;
+    case cmMatchBracket:
+      MatchBracket(*this);
       break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;

@@ -67,7 +67,6 @@ class TTeXEditWindow : public TEditWindow {
   void HandleKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
-  void RemoveBracketHighlight();
   // Sends one key to the editor as if typed.
   void ReplayKey(uint16_t keyCode);
 };

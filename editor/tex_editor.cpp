@@ -55,3 +55,29 @@ void TTeXEditor::MoveCursor(size_t p, bool extend) {
   TrackCursor(center);
   Unlock();
 }
+
+void TTeXEditor::ShowBrackets(size_t bracket, size_t partner) {
+  shownBrackets_[0] = TShownBracket{bracket, BufChar(bracket)};
+  shownBrackets_[1] = TShownBracket{partner, BufChar(partner)};
+  DrawView();
+}
+
+void TTeXEditor::HideBrackets() {
+  if (!shownBrackets_[0] && !shownBrackets_[1]) return;
+  shownBrackets_ = {};
+  DrawView();
+}
+
+void TTeXEditor::Draw() {
+  TFileEditor::Draw();
+  // The signal colour: an index outside the editor's two-entry palette.
+  constexpr uint8_t kSignalColor = 5;
+  for (const auto& shown : shownBrackets_) {
+    if (!shown || shown->Offset >= BufLen() || BufChar(shown->Offset) != shown->Char) continue;
+    const int x = CharPos(shown->Offset) - Delta.x;
+    const int y = static_cast<int>(Buffer.LineOf(shown->Offset)) - Delta.y;
+    if (x >= 0 && x < Size.x && y >= 0 && y < Size.y) {
+      WriteChar(x, y, static_cast<unsigned char>(shown->Char), kSignalColor, 1);
+    }
+  }
+}

@@ -5,7 +5,9 @@
 // selection and the view behave as they do for the keys the operation stands for.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "editor/new_line.h"
@@ -44,4 +46,20 @@ class TTeXEditor : public TFileEditor {
   void SealUndoStep() { UndoBuffer.Seal(); }
   // The undo steps recorded.
   size_t UndoStepCount() const { return UndoBuffer.GroupCount(); }
+
+  // The bracket pair at these two offsets is drawn in the signal colour (colour 5, which lies
+  // outside the editor's palette) until HideBrackets; a cell keeps it only while its character
+  // is still there. The cells follow the text when the view scrolls.
+  void ShowBrackets(size_t bracket, size_t partner);
+  void HideBrackets();
+
+  // The framework's drawing, then the highlighted brackets.
+  void Draw() override;
+
+ private:
+  struct TShownBracket {
+    size_t Offset;
+    char Char;
+  };
+  std::array<std::optional<TShownBracket>, 2> shownBrackets_;
 };
