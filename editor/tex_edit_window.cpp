@@ -10,6 +10,7 @@
 #include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "editor/typing_aids.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
 #include "tv/app/program.h"
@@ -175,13 +176,48 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
   // The cursor stays where it is unless a command check is cancelled.
   CheckSettled = true;
   LastKeyEdited = IsEditingKey(code) || code == kbDel;
+  // Column memory: a vertical key notes the column, any other key forgets it.
+  NoteWantedColumn(*this, code);
+  // The keys with a meaning of their own in this window.
+  HandleOwnKey(event);
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
+  // Back to the noted column after a vertical move.
+  RestoreWantedColumn(*this, code);
   if (!CheckSettled) GoToPosition(CheckReturnPos);
   // The bracket at the cursor (or the one just typed) and its partner light up.
   if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
       !Editor->HasSelection()) {
     ShowBracketPair(*this, bracketKey);
   }
+}
+
+// Tab aligns (SmartTab), Ctrl+Home and Ctrl+End go to the window's top and bottom line,
+// Alt+Backspace undoes, Del joins lines tidily (DelJoinsLines), umlauts become quote forms
+// (UmlautsAsQuotes). A key carried out here is cleared; the others go on to the editor.
+void TTeXEditWindow::HandleOwnKey(TEvent& event) {
+  switch (event.KeyDown.KeyCode) {
+    case kbTab:
+      if (!Options.SmartTab) return;
+      if (!AlignmentTab(*this)) TEditWindow::HandleEvent(event);
+      break;
+    case kbCtrlHome:
+      GoToWindowTop(*this);
+      break;
+    case kbCtrlEnd:
+      GoToWindowBottom(*this);
+      break;
+    case kbAltBack:
+      event.SetCommand(cmUndo);
+      TEditWindow::HandleEvent(event);
+      break;
+    case kbDel:
+      if (!Options.DelJoinsLines || !TidyJoin(*this)) return;
+      break;
+    default:
+      if (Options.UmlautsAsQuotes) ConvertUmlautKey(*this, event);
+      return;
+  }
+  ClearEvent(event);
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {

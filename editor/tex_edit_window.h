@@ -65,6 +65,7 @@ class TTeXEditWindow : public TEditWindow {
 
  private:
   void HandleKey(TEvent& event);
+  void HandleOwnKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
   // Sends one key to the editor as if typed.
