@@ -10,6 +10,7 @@
 #include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "editor/sort_lines.h"
 #include "editor/typing_aids.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
@@ -239,6 +240,10 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmMatchBracket:
       MatchBracket(*this);
       break;
+    case cmSortLines:
+      // The command goes on to the framework's handler afterwards.
+      if (TTeXEditor* editor = TeXEditor()) SortLines(*editor);
+      return;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;
       GoToPosition(Marker);
