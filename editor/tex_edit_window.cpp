@@ -10,6 +10,7 @@
 #include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "editor/line_wrap.h"
 #include "editor/sort_lines.h"
 #include "editor/typing_aids.h"
 #include "macros/macro_app.h"
@@ -182,6 +183,8 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
   // The keys with a meaning of their own in this window.
   HandleOwnKey(event);
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
+  // The line wraps once the cursor has gone past the right margin.
+  if (Options.AutoWrap && Editor && !Editor->HasSelection()) WrapLine(*this);
   // Back to the noted column after a vertical move.
   RestoreWantedColumn(*this, code);
   if (!CheckSettled) GoToPosition(CheckReturnPos);
