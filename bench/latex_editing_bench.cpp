@@ -195,23 +195,35 @@ BENCHMARK(BM_EnterInTenMegabytes)
     ->ReportAggregatesOnly(true);
 
 // Typing a sentence again and again into one line in the middle of the text with AutoWrap on,
-// so that the line wraps every 78 columns; drawn after each key.
+// so that the line wraps every 78 columns; drawn after each key. The mean is the figure; the
+// median and the slowest key are counters: a typed "{" looks for its partner through the rest
+// of the text (the bracket highlight), which is the slowest key.
 void BM_TypedKeyWithAutoWrapInTenMegabytes(benchmark::State& state) {
   Screen screen(TenMegabyteFile());
   TTeXEditor& editor = screen.Editor();
   editor.SetCurPtr(editor.LineStart(editor.BufLen() / 2), 0);
   editor.TrackCursor(true);
   const std::string sentence = "Ein Satz mit $a^2$ und \\emph{Wort}, der weiter geht. ";
+  std::vector<double> times;
   size_t n = 0;
   for (auto _ : state) {
     const char ch = sentence[n++ % sentence.size()];
+    const auto start = std::chrono::steady_clock::now();
     screen.Key(static_cast<uint8_t>(ch), static_cast<unsigned char>(ch));
     screen.Render();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(us / 1e6);
+    times.push_back(us);
   }
+  std::sort(times.begin(), times.end());
+  state.counters["median_us"] = times[times.size() / 2];
+  state.counters["slowest_us"] = times.back();
   if (editor.CurPos.x > 80) state.SkipWithError("the line did not wrap");
 }
 BENCHMARK(BM_TypedKeyWithAutoWrapInTenMegabytes)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Iterations(5000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -244,5 +256,31 @@ BENCHMARK(BM_SortHundredThousandLines)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
+
+// cmFormatParagraphs over a 1 MB LaTeX text, all selected.
+void BM_FormatOneMegabyte(benchmark::State& state) {
+  const std::string text = LatexText(1'000'000);
+  const fs::path file = WriteTemp("zolt_format_1mb.tex", text);
+  const double peerMs = MedianPeerMs({"fmt", "-w", "78", file.string()});
+  Screen screen(file);
+  TTeXEditor& editor = screen.Editor();
+  double totalMs = 0;
+  for (auto _ : state) {
+    editor.SetText(text);
+    editor.SetSelect(0, editor.BufLen(), false);
+    const auto start = std::chrono::steady_clock::now();
+    screen.Command(cmFormatParagraphs);
+    screen.Render();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(ms / 1000);
+    totalMs += ms;
+  }
+  const double oursMs = totalMs / static_cast<double>(state.iterations());
+  state.counters["peer_ms"] = peerMs;
+  state.counters["ratio_to_peer"] = peerMs > 0 ? oursMs / peerMs : -1;
+  if (editor.GetText(0, editor.BufLen()) == text) state.SkipWithError("nothing was formatted");
+}
+BENCHMARK(BM_FormatOneMegabyte)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

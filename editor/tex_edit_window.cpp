@@ -11,6 +11,7 @@
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
 #include "editor/line_wrap.h"
+#include "editor/paragraph_format.h"
 #include "editor/sort_lines.h"
 #include "editor/typing_aids.h"
 #include "macros/macro_app.h"
@@ -242,6 +243,9 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       break;
     case cmMatchBracket:
       MatchBracket(*this);
+      break;
+    case cmFormatParagraphs:
+      FormatParagraphsCommand(*this);
       break;
     case cmSortLines:
       // The command goes on to the framework's handler afterwards.
