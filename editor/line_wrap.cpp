@@ -94,9 +94,12 @@ std::optional<TLineWrap> FindLineWrap(const TextBuffer& text, size_t cursor, int
   while (!breakAt) {
     size_t p = at - 1;
     while (p > 0 && !IsBreakChar(line[p])) --p;
-    // No break point, or only at the line's first character or in its indentation.
-    if (p == 0 || IsLineBreak(line[p]) || IsLineBreak(line[p - 1]) || p < indentEnd) break;
+    // No break point, or only at the line's first character.
+    if (p == 0 || IsLineBreak(line[p]) || IsLineBreak(line[p - 1])) break;
     while (p > 0 && line[p - 1] == ' ') --p;
+    // Nor in the indentation or right before the first word: that would only leave an empty
+    // line (and, with the indentation given back, break the same line again and again).
+    if (p <= indentEnd) break;
     at = p;
     const bool usable = IsBlank(line[at]) || !IsRejectedBreak(line, at);
     if (usable) fallback = at;

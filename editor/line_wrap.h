@@ -5,9 +5,10 @@
 //
 // Break characters: tab, LF, CR, space, "$", "(", ")", "+", "=", backslash. A break at blanks
 // removes them; a break at another break character keeps it at the start of the new line. No
-// break goes right after "$", a backslash, \left, \right, "^" or "_", none into the indentation
-// and none before the first character of the line; when only such positions are left, the line
-// stays as it is.
+// break goes right after "$", a backslash, \left, \right, "^" or "_", and none into the
+// indentation or before the line's first word (that would only leave an empty line); when only
+// such positions are left, the line stays as it is. So every wrap leaves at least one character
+// on the line it breaks.
 #pragma once
 
 #include <cstddef>
