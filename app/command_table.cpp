@@ -9,13 +9,16 @@
 #include "app/tex_app.h"
 #include "base/commands.h"
 #include "base/help_contexts.h"
+#include "base/input_file_lookup.h"
 #include "desktop/banner_box.h"
 #include "desktop/desktop_file.h"
 #include "desktop/info_box.h"
 #include "desktop/open_file_window.h"
+#include "dictionary/command_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/recent_files.h"
 #include "settings/settings.h"
+#include "textblocks/text_blocks.h"
 #include "toolchain/tool_titles.h"
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
@@ -74,7 +77,9 @@ void OpenAtCursor() {
   auto* window = dynamic_cast<TTeXEditWindow*>(answer);
   if (!window) return;
   const std::string name = window->FileNameAtCursor();
-  if (!name.empty()) Open(name);
+  if (name.empty()) return;
+  const std::string current = window->Editor ? window->Editor->FileName : std::string();
+  Open(FindInputFile(name, current, Settings.MainTexFile.Get()));
 }
 
 void ChooseColors() {
@@ -89,6 +94,26 @@ void ChooseColors() {
   if (ExecuteResourceDialog("ColorSelectDialog", record.data()) == cmCancel) return;
   palette.assign(reinterpret_cast<const char*>(record.data() + 1), record[0]);
   app->Redraw();
+}
+
+// Writes the dictionary's text file and opens it; a window that shows it already is closed
+// first (which takes its text into the dictionary). When the file cannot be written nothing is
+// opened, and a window whose close was cancelled stays the only one on the file.
+void EditDictionary() {
+  if (!CommandDictionary || !CommandDictionary->ExportText()) return;
+  std::string name = CommandDictionary->TextFileName();
+  auto shownWindow = [&name] {
+    return dynamic_cast<TTeXEditWindow*>(
+        static_cast<TView*>(Message(TProgram::Desktop, evBroadcast, cmFindFileWindow, &name)));
+  };
+  if (TTeXEditWindow* shown = shownWindow()) {
+    shown->Close();
+    if ((shown = shownWindow())) {
+      shown->Select();
+      return;
+    }
+  }
+  Open(name);
 }
 
 void ShowClipboard() {
@@ -152,6 +177,18 @@ bool DoOpenNamed(TTexApp&, TEvent& event) {
   if (const auto* name = static_cast<const std::string*>(event.Message.InfoPtr)) Open(*name);
   return true;
 }
+// The window of the text-block file comes to the front, or the file opens in a new one.
+bool DoEditTextBlocks(TTexApp&, TEvent&) {
+  std::string name = TextBlockFileName();
+  auto* window =
+      static_cast<TView*>(Message(TProgram::Desktop, evBroadcast, cmFindFileWindow, &name));
+  if (window) {
+    window->Select();
+  } else {
+    Open(name);
+  }
+  return true;
+}
 bool DoRecentFile(TTexApp&, TEvent& event) {
   const size_t index = event.Message.Command - cmRecentFile1;
   const std::string name = RecentFileName(index);
@@ -190,14 +227,18 @@ bool DoLoadDesktop(TTexApp& app, TEvent&) {
   LoadDesktopFile(app.BannerBox);
   return true;
 }
+bool DoEditDictionary(TTexApp&, TEvent&) {
+  EditDictionary();
+  return true;
+}
 bool DoShowClipboard(TTexApp&, TEvent&) {
   ShowClipboard();
   return true;
 }
 
 // Sorted by command number. Entries without an action belong to later parts of the program:
-// the settings dialogs (115 to 117, 168, 1007, 1013), the text blocks (138), the tool
-// definitions (153), the dictionary (154), the LaTeX browser (161) and the screen modes.
+// the settings dialogs (115 to 117, 168, 1007, 1013), the tool definitions (153), the LaTeX
+// browser (161) and the screen modes.
 constexpr std::array kTable = {
     TAppCommand{cmNew, DoNew},
     TAppCommand{cmOpen, DoOpen},
@@ -214,14 +255,14 @@ constexpr std::array kTable = {
     TAppCommand{cmEditorOptions, nullptr},
     TAppCommand{cmOpenAtCursor, DoOpenAtCursor},
     TAppCommand{cmOpenNamed, DoOpenNamed},
-    TAppCommand{cmEditTextBlocks, nullptr},
+    TAppCommand{cmEditTextBlocks, DoEditTextBlocks},
     TAppCommand{cmRecentFile1, DoRecentFile},
     TAppCommand{cmRecentFile2, DoRecentFile},
     TAppCommand{cmRecentFile3, DoRecentFile},
     TAppCommand{cmRecentFile4, DoRecentFile},
     TAppCommand{cmRecentFile5, DoRecentFile},
     TAppCommand{cmToolDefinitions, nullptr},
-    TAppCommand{cmEditDictionary, nullptr},
+    TAppCommand{cmEditDictionary, DoEditDictionary},
     TAppCommand{cmLatexBrowser, nullptr},
     TAppCommand{cmKeyboard, nullptr},
     TAppCommand{cmInformation, DoInformation},

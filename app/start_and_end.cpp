@@ -3,6 +3,7 @@
 #include "base/own_file_name.h"
 #include "desktop/available_memory.h"
 #include "desktop/info_box.h"
+#include "dictionary/program_dictionary.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "toolchain/exit_batch_file.h"
@@ -21,6 +22,7 @@ void RunStartStepsAfterProgramFile() {
 }
 
 void RunEndSteps() {
+  SaveCommandDictionaryAtEnd();
   WriteExitBatchFile();
   SaveSettings();
 }

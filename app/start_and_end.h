@@ -8,6 +8,6 @@ void RunStartSteps(const char* argv0);
 // StartMemAvail, applies the defaults and loads the settings file.
 void RunStartStepsAfterProgramFile();
 
-// After the application object is gone: the command dictionary's place, then writes or
-// deletes the exit batch file and saves the settings.
+// After the application object is gone: saves the command dictionary if it changed and disposes
+// of it, then writes or deletes the exit batch file and saves the settings.
 void RunEndSteps();

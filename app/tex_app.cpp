@@ -1,5 +1,7 @@
 #include "app/tex_app.h"
 
+#include <algorithm>
+
 #include "app/command_table.h"
 #include "app/register_program.h"
 #include "base/command_rows.h"
@@ -9,9 +11,11 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop_file.h"
 #include "desktop/open_file_window.h"
+#include "dictionary/program_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
 #include "settings/settings.h"
+#include "textblocks/text_blocks.h"
 #include "tv/app/desktop.h"
 #include "tv/editors/editor.h"
 #include "tv/editors/editor_dialog.h"
@@ -85,6 +89,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     TEditor::Clipboard = ClipWindow->Editor;
     ClipWindow->Editor->CanUndo = false;
   }
+  LoadCommandDictionary();
 
   InsertBannerBox();
   LoadDesktopFileAtStart(BannerBox);
@@ -92,10 +97,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   // The windows read from the desktop file take the options too.
   EditorOptions options = EditorOptionsOf(Settings);
   Message(this, evBroadcast, cmEditorOptionsChanged, &options);
+  LoadTextBlocks(TextBlockFileName());
 }
 
 TTexApp::~TTexApp() {
   RestoreMenuTexts();
+  FreeTextBlocks();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
   // The windows go first, while the clipboard and the resources they may reach still exist.
@@ -167,6 +174,19 @@ void TTexApp::RestoreMenuTexts() {
   for (int i = 0; i < 3; ++i)
     if (menuTexts_.Compilers[i]) menuTexts_.Compilers[i]->Name = SavedCompilerNames[i];
   menuTexts_ = TMenuSettingTexts{};
+}
+
+void TTexApp::ScreenResized() {
+  TMacroApp::ScreenResized();
+  const int w = Size.x, h = Size.y;
+  if (ClockView) {
+    TRect r(std::max(0, w - 9), 0, w, std::min(1, h));
+    ClockView->Locate(r);
+  }
+  if (HeapView) {
+    TRect r(std::max(0, w - 10), std::max(0, h - 1), std::max(0, w - 1), h);
+    HeapView->Locate(r);
+  }
 }
 
 void TTexApp::PlaceGadgets() {

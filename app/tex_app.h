@@ -37,6 +37,8 @@ class TTexApp : public TMacroApp {
   void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;
+  // The clock and the memory display go back to their corners too.
+  void ScreenResized() override;
   TMenuView* InitMenuBar(const TRect& r) override;
   TStatusLine* InitStatusLine(const TRect& r) override;
   void OutOfMemory() override;

@@ -6,9 +6,13 @@
 #include "tv/filedlg/file_mask.h"
 #include "tv/platform/host_path.h"
 
+size_t LastPos(char c, std::string_view text) {
+  const size_t at = text.rfind(c);
+  return at == std::string_view::npos ? 0 : at + 1;
+}
+
 std::string NameWithExt(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return std::string(path.substr(LastPos('/', path)));
 }
 
 std::string NameWithoutExt(std::string_view path) {
@@ -19,8 +23,8 @@ std::string NameWithoutExt(std::string_view path) {
 }
 
 std::string DirectoryPart(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+  const size_t slash = LastPos('/', path);
+  return slash == 0 ? std::string() : std::string(path.substr(0, slash - 1));
 }
 
 std::string ExpandPath(std::string_view path) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The position of the last c in text, counted from 1; 0 when there is none.
+size_t LastPos(char c, std::string_view text);
+
 // The text after the last '/'; the whole text when there is none.
 std::string NameWithExt(std::string_view path);
 // NameWithExt cut before its last '.'; a name without a point stays whole (".tex" gives "").

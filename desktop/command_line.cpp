@@ -15,8 +15,14 @@ bool FileCanBeRead(const std::string& name) {
   return isFile;
 }
 
+bool IsDirectoryName(const std::string& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 TCommandLineAction CommandLineAction(std::string_view argument,
-                                     const std::function<bool(const std::string&)>& fileExists) {
+                                     const std::function<bool(const std::string&)>& fileExists,
+                                     const std::function<bool(const std::string&)>& isDirectory) {
   std::string name(argument);
   if (name.empty()) return {};
   if (name.back() == '/') name += "*.*";
@@ -30,5 +36,7 @@ TCommandLineAction CommandLineAction(std::string_view argument,
   const bool hasExtension = point != std::string::npos && base.size() - point - 1 <= 3;
   if (hasExtension) return {TCommandLineAction::Kind::OpenFile, ExpandPath(name)};
   if (fileExists(name)) return {TCommandLineAction::Kind::OpenFile, ExpandPath(name)};
+  // A directory opens the file dialog there, like a name ending in '/'.
+  if (isDirectory(name)) return {TCommandLineAction::Kind::FileDialog, name + "/*.*"};
   return {TCommandLineAction::Kind::OpenFile, ExpandPath(name + ".tex")};
 }

@@ -19,11 +19,15 @@ struct TCommandLineAction {
 
 // Whether a file of that name can be opened for reading (a directory cannot).
 bool FileCanBeRead(const std::string& name);
+// Whether name is a directory.
+bool IsDirectoryName(const std::string& name);
 
 // The action for one argument. A trailing '/' adds the mask "*.*"; a '?' or '*' makes the
 // argument a mask for the file dialog. Otherwise the name has no extension when its last
 // component has no point, or more than three characters behind its first point; then
-// fileExists decides between the name itself and the name with ".tex".
+// fileExists decides between the name itself and the name with ".tex", unless the name is a
+// directory (isDirectory): then the file dialog opens there with the mask "*.*".
 TCommandLineAction CommandLineAction(
     std::string_view argument,
-    const std::function<bool(const std::string&)>& fileExists = FileCanBeRead);
+    const std::function<bool(const std::string&)>& fileExists = FileCanBeRead,
+    const std::function<bool(const std::string&)>& isDirectory = IsDirectoryName);

@@ -48,12 +48,12 @@ void FitToDesktop(TView& window, int w, int h) {
 }
 
 // Whether view is the stored form of the clipboard window, which is written while it is shown:
-// an editor window without a file and without a number (visible windows get one while nine
-// are free) read while the clipboard window is hidden. Its editor holds no text of its own.
+// an editor window whose stored editor says it was the clipboard, read while the clipboard
+// window is hidden. Its editor holds no text of its own.
 bool StandsForClipboardWindow(TView* view) {
   auto* window = dynamic_cast<TTeXEditWindow*>(view);
-  return window && ClipWindow && !(ClipWindow->State & sfVisible) && window->Number == 0 &&
-         window->Editor && window->Editor->FileName.empty();
+  return window && ClipWindow && !(ClipWindow->State & sfVisible) && window->Editor &&
+         window->Editor->StoredAsClipboard;
 }
 
 // The view p when the program accepts it (low memory and its own validity), else nullptr

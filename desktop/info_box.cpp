@@ -35,7 +35,7 @@ std::string InformationText(int64_t startMemAvail) {
       "",
       rule,
       std::to_string(TextMemoryKBytes(startMemAvail)) + " KByte für Texte verfügbar,",
-      "max. 64 KByte pro Text",
+      "keine Grenze je Text",  // the host has no per-text limit
   };
   std::string text;
   for (const std::string& line : lines) {

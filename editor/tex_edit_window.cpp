@@ -7,6 +7,10 @@
 #include "base/commands.h"
 #include "base/file_names.h"
 #include "base/help_contexts.h"
+#include "dictionary/command_check.h"
+#include "dictionary/command_dictionary.h"
+#include "dictionary/command_word.h"
+#include "dictionary/program_dictionary.h"
 #include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
@@ -16,6 +20,11 @@
 #include "editor/typing_aids.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "textblocks/substitution_list.h"
+#include "textblocks/text_block_dialog.h"
+#include "textblocks/text_block_insertion.h"
+#include "textblocks/text_blocks.h"
+#include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/objects/stream.h"
@@ -28,6 +37,10 @@ namespace {
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
 constexpr size_t kGoToLineLength = 5;
+
+// Ctrl+Y deletes the line and never checks a command word. Its character is tested, since the
+// key's code differs between keyboards.
+constexpr char32_t kCtrlYChar = 0x19;
 
 // Sets SyntheticKeys for a key sequence and restores it afterwards, so that a sequence run
 // from within another leaves the outer one's setting in place.
@@ -151,6 +164,18 @@ void TTeXEditWindow::GoToLine() {
   GoToPosition({0, static_cast<int>(std::min<long>(number - 1, INT32_MAX))});
 }
 
+void TTeXEditWindow::InsertChosenTextBlock() {
+  const std::optional<std::string> text = ChooseTextBlock();
+  if (!text || text->empty() || !Editor) return;
+  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
+  // the block begins with a character that is not a word character, CheckSettled := true and
+  // the check runs as for an editing key.
+  InsertTextBlock(*Editor, *text);
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  // The inserted text may have taken the line past the right margin.
+  if (Options.AutoWrap && !Editor->HasSelection()) WrapLine(*this);
+}
+
 void TTeXEditWindow::HandleEvent(TEvent& event) {
   switch (event.What) {
     case evKeyDown:
@@ -172,13 +197,19 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
 // handling (docs/architecture.md lists the order and the steps still to come).
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
+  const bool editing = IsEditingKey(code);
   const bool bracketKey = IsBracketChar(KeyChar(event));
 
   // A bracket highlight goes with any key.
   HideBracketPair(*this);
   // The cursor stays where it is unless a command check is cancelled.
   CheckSettled = true;
-  LastKeyEdited = IsEditingKey(code) || code == kbDel;
+  // A key that ends a word, or a move right after an edit, checks the command word it ends.
+  const char32_t ch = event.KeyDown.Char != 0 ? event.KeyDown.Char : event.KeyDown.CharCode();
+  if (Options.CheckWhileTyping && ch != kCtrlYChar &&
+      (!IsWordKeyChar(ch) || (!editing && LastKeyEdited)))
+    CheckCommandWordAtCursor(editing);
+  LastKeyEdited = editing || code == kbDel;
   // Column memory: a vertical key notes the column, any other key forgets it.
   NoteWantedColumn(*this, code);
   // The keys with a meaning of their own in this window.
@@ -188,7 +219,7 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
   if (Options.AutoWrap && Editor && !Editor->HasSelection()) WrapLine(*this);
   // Back to the noted column after a vertical move.
   RestoreWantedColumn(*this, code);
-  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  ReturnAfterCancelledCheck();
   // The bracket at the cursor (or the one just typed) and its partner light up.
   if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
       !Editor->HasSelection()) {
@@ -225,8 +256,59 @@ void TTeXEditWindow::HandleOwnKey(TEvent& event) {
   ClearEvent(event);
 }
 
+void TTeXEditWindow::CheckCommandWordAtCursor(bool editingKey) {
+  TTeXEditor* editor = TeXEditor();
+  if (!editor) return;
+  const CheckResult result =
+      CheckCommandWord(editor->Buffer, editor->CurPtr, editingKey, CommandDictionary.get(),
+                       &editor->Definitions(), AskAboutCommandWord);
+  if (result != CheckResult::Cancelled) return;
+  CheckReturnPos = editor->CurPos;
+  CheckSettled = false;
+}
+
+void TTeXEditWindow::CheckBeforeTextBlock(std::string_view text) {
+  CheckSettled = true;
+  if (Options.CheckWhileTyping && !text.empty() &&
+      !IsWordKeyChar(static_cast<unsigned char>(text.front())))
+    CheckCommandWordAtCursor(true);
+}
+
+void TTeXEditWindow::ReturnAfterCancelledCheck() {
+  if (!CheckSettled) GoToPosition(CheckReturnPos);
+  CheckSettled = true;
+}
+
+void TTeXEditWindow::Close() {
+  if (Editor && Editor->IsClipboard()) {
+    TEditWindow::Close();  // only hidden
+    return;
+  }
+  // The question about a modified text comes first. The dictionary is reloaded while the
+  // window still stands: the information box runs an event loop of its own, in which a window
+  // already closed would be destroyed under the caller's feet.
+  if (!Valid(cmClose)) return;
+  const std::string title = GetTitle(0);
+  if (CommandDictionary) {
+    const std::string textFile = CommandDictionary->TextFileName();
+    if (title == textFile || NameWithExt(title) == textFile) ReloadDictionary(CommandDictionary);
+  }
+  ReloadTextBlocksAfterClose(title);
+  TEditWindow::Close();
+}
+
 void TTeXEditWindow::HandleCommand(TEvent& event) {
   HideBracketPair(*this);
+  if (IsProgramRunCommand(event.Message.Command)) {
+    // With the pending command stored the event goes on as cmRunPending, which the
+    // application answers by ending the editor for the run.
+    if (PrepareProgramRun(event.Message.Command, [this] { return GetTitle(0); })) {
+      event.Message.Command = cmRunPending;
+    } else {
+      ClearEvent(event);
+    }
+    return;
+  }
   switch (event.Message.Command) {
     case cmSaveAll:
       // Every window saves; the command goes on to the application.
@@ -250,6 +332,13 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmSortLines:
       // The command goes on to the framework's handler afterwards.
       if (TTeXEditor* editor = TeXEditor()) SortLines(*editor);
+      return;
+    case cmInsertTextBlock:
+      InsertChosenTextBlock();
+      break;
+    case cmSubstitutionList:
+      // Not cleared: the command goes on to the framework's window and the application.
+      if (Editor) ApplySubstitutionList(*Editor);
       return;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;

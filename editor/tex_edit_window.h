@@ -41,6 +41,10 @@ class TTeXEditWindow : public TEditWindow {
   void SetOptions(const EditorOptions& options);
 
   void HandleEvent(TEvent& event) override;
+  // Closes through the framework, which asks about a modified text first; a window on the
+  // dictionary's text file then reloads the dictionary from that file, and one on the
+  // text-block file the text blocks.
+  void Close() override;
 
   // Suspend and resume the drawing of the window and its editor.
   virtual void LockViews();
@@ -58,6 +62,15 @@ class TTeXEditWindow : public TEditWindow {
   // Asks for a line number ("Gehe zur", "Zeile:") and goes to the start of that line; 0, an
   // empty text or one that is not a number does nothing.
   void GoToLine();
+  // Command 137: asks for a text block by name and inserts it at the cursor.
+  void InsertChosenTextBlock();
+
+  // The command check that the insertion of a text block runs first: when text begins with a
+  // character that ends a word, the command word before the cursor is checked as for an editing
+  // key. The insertion then ends with ReturnAfterCancelledCheck.
+  void CheckBeforeTextBlock(std::string_view text);
+  // Back behind the questioned word when its check was cancelled.
+  void ReturnAfterCancelledCheck();
 
   static constexpr uint16_t kStreamType = 4000;
   uint16_t StreamType() const override { return kStreamType; }
@@ -68,6 +81,9 @@ class TTeXEditWindow : public TEditWindow {
   void HandleOwnKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
+  // Checks the command word before the cursor (see CheckCommandWord); a cancelled question
+  // leaves CheckReturnPos and CheckSettled for ReturnAfterCancelledCheck.
+  void CheckCommandWordAtCursor(bool editingKey);
   // Sends one key to the editor as if typed.
   void ReplayKey(uint16_t keyCode);
 };

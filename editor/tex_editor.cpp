@@ -2,6 +2,25 @@
 
 #include "editor/find_dialogs.h"
 
+TTeXEditor::TTeXEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                       TIndicator* indicator, std::string_view fileName)
+    : TFileEditor(bounds, hScrollBar, vScrollBar, indicator, fileName) {
+  FollowText();
+}
+
+TTeXEditor::TTeXEditor(TStream& s) : TFileEditor(s) {
+  FollowText();
+}
+
+TTeXEditor::~TTeXEditor() {
+  Buffer.SetObserver(nullptr);
+}
+
+void TTeXEditor::FollowText() {
+  definitions_.Rebuild(Buffer);
+  Buffer.SetObserver(&definitions_);
+}
+
 void TTeXEditor::NewLine() {
   UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
   // The indentation is taken from the line as it is once the selection has gone.

@@ -1,8 +1,10 @@
 // TTeXEditor: the editor view of every LaTeX editor window, the clipboard's included. It is the
-// framework's file editor under its own stream type, with the environment-aware new-line routine
-// and the search-and-replace loop of the LaTeX editor, and the editing steps by which the
-// window's LaTeX-aware operations change the text: each is one undo step, and the cursor, the
-// selection and the view behave as they do for the keys the operation stands for.
+// framework's file editor under its own stream type (its stored form adds nothing), with the
+// environment-aware new-line routine and the search-and-replace loop of the LaTeX editor, and
+// the editing steps by which the window's LaTeX-aware operations change the text: each is one
+// undo step, and the cursor, the selection and the view behave as they do for the keys the
+// operation stands for. It keeps the index of the names its text defines, which the command
+// check consults, up to date with every edit.
 #pragma once
 
 #include <array>
@@ -10,12 +12,16 @@
 #include <optional>
 #include <string_view>
 
+#include "dictionary/defined_names.h"
 #include "editor/new_line.h"
 #include "tv/editors/file_editor.h"
 
 class TTeXEditor : public TFileEditor {
  public:
-  using TFileEditor::TFileEditor;
+  TTeXEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+             TIndicator* indicator, std::string_view fileName);
+  explicit TTeXEditor(TStream& s);
+  ~TTeXEditor() override;
 
   static constexpr uint16_t kStreamType = 6072;
   uint16_t StreamType() const override { return kStreamType; }
@@ -31,6 +37,9 @@ class TTeXEditor : public TFileEditor {
   // The framework's search loop, plus efFromStart: the search begins at the start of the text,
   // and the cursor goes back where it was when nothing is found.
   void DoSearchReplace() override;
+
+  // The names the text defines for itself (\newcommand and its relatives).
+  const DefinedNames& Definitions() const { return definitions_; }
 
   // Replaces count bytes at pos by bytes as one undo step of its own (its undo restores the
   // cursor and selection of now) and puts the cursor at cursor, an offset of the changed text,
@@ -57,9 +66,13 @@ class TTeXEditor : public TFileEditor {
   void Draw() override;
 
  private:
+  // Indexes the text loaded so far and follows its edits from now on.
+  void FollowText();
+
   struct TShownBracket {
     size_t Offset;
     char Char;
   };
   std::array<std::optional<TShownBracket>, 2> shownBrackets_;
+  DefinedNames definitions_;
 };

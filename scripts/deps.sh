@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build and test the program.
+# Installs what a fresh Debian machine lacks to build and test the program, and the TeX Live
+# that the prepared settings run (pdflatex, latex, latexmk, biber, makeindex, chktex, dvips),
+# with German hyphenation and babel, and the PDF-to-text tool of the terminal previewer.
 set -eu
 need=()
-for pkg in cmake g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux; do
+build=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+tex=(texlive-latex-base texlive-latex-recommended texlive-lang-german texlive-fonts-recommended
+     latexmk biber chktex poppler-utils)
+for pkg in "${build[@]}" "${tex[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

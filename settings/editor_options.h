@@ -17,7 +17,8 @@ struct EditorOptions {
   bool KeepColumn = false;       // vertical moves keep the cursor column
   bool SmartTab = false;         // Tab aligns with the next word of the line above
   bool AutoWrap = true;          // lines break at the right margin while typing
-  bool CheckWhileTyping = true;  // command names are checked; comments and \item are known
+  bool CheckWhileTyping = true;  // command names are checked against the dictionary;
+                                 // the formatter knows comments and \item
   uint16_t RightMargin = 78;     // the column beyond which a line wraps
 };
 

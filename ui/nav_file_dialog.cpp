@@ -4,7 +4,6 @@
 #include "tv/filedlg/file_dialog_ids.h"
 #include "tv/filedlg/file_input_line.h"
 #include "tv/filedlg/register_file_dialogs.h"
-#include "tv/nav/button.h"
 #include "tv/nav/history.h"
 #include "tv/nav/label.h"
 #include "tv/nav/scroll_bar.h"
@@ -53,7 +52,7 @@ void TNavFileInfoPane::Draw() {
 TNavFileDialog::TNavFileDialog(std::string_view mask, std::string_view title,
                                std::string_view inputName, uint16_t options, uint8_t histId)
     : TFileDialog(TRect(5, 1, 76, 24), title, mask) {
-  FileName = new TFileInputLine(TRect(2, 3, 54, 4), 79);
+  FileName = new TFileInputLine(TRect(2, 3, 54, 4), kNameFieldLength);
   FileName->Data = InitMask;
   Insert(FileName);
   Insert(new TNavLabel(TRect(2, 2, 3 + CStrLen(inputName), 3), inputName, FileName));
@@ -65,28 +64,7 @@ TNavFileDialog::TNavFileDialog(std::string_view mask, std::string_view title,
   // As wide as its text, like the name field's label (six columns would cut "Dateien").
   Insert(new TNavLabel(TRect(2, 5, 3 + CStrLen("~D~ateien"), 6), "~D~ateien", FileList));
 
-  struct ButtonSpec {
-    uint16_t option;
-    const char* title;
-    uint16_t command;
-  };
-  const ButtonSpec specs[] = {{fdOpenButton, "Ö~f~fnen", cmFileOpen},
-                              {fdOKButton, "O~K~", cmFileOpen},
-                              {fdReplaceButton, "~E~rsetzen", cmFileReplace},
-                              {fdClearButton, "~L~öschen", cmFileClear}};
-  int y = 3;
-  bool first = true;
-  for (const ButtonSpec& spec : specs) {
-    if (!(options & spec.option)) continue;
-    Insert(new TNavButton(TRect(57, y, 69, y + 2), spec.title, spec.command,
-                          first ? bfDefault : bfNormal));
-    first = false;
-    y += 3;
-  }
-  Insert(new TNavButton(TRect(57, y, 69, y + 2), "Ab~b~ruch", cmCancel, bfNormal));
-  y += 3;
-  if (options & fdHelpButton)
-    Insert(new TNavButton(TRect(57, y, 69, y + 2), "Hilfe", cmHelp, bfNormal));
+  InsertButtonColumn(57, options);
   Insert(new TNavFileInfoPane(TRect(1, 20, 70, 22)));
   FinishInit(options);
 }

@@ -7,6 +7,7 @@
 
 #include "tv/filedlg/file_dialog.h"
 #include "tv/filedlg/file_info_pane.h"
+#include "tv/filedlg/file_input_line.h"
 #include "tv/filedlg/file_list.h"
 
 // Stream type ids.
@@ -32,11 +33,12 @@ class TNavFileInfoPane : public TFileInfoPane {
   uint16_t StreamType() const override;
 };
 
-// The dialog, 71 × 23, centred. mask (cut to 79 bytes) is the wildcard and the name field's
-// first text; options as the framework's file dialog takes them (fd* bits); histId the name
-// field's history list.
+// The dialog, 71 × 23, centred. mask (taken whole) is the wildcard and the name field's first
+// text; options as the framework's file dialog takes them (fd* bits); histId the name field's
+// history list. The name field takes whole paths.
 class TNavFileDialog : public TFileDialog {
  public:
+  static constexpr int kNameFieldLength = TFileInputLine::kMaxPathLength;
   TNavFileDialog(std::string_view mask, std::string_view title, std::string_view inputName,
                  uint16_t options, uint8_t histId);
   explicit TNavFileDialog(TStream& s);

@@ -3,6 +3,7 @@
 // the accessories and the clipboard window.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -96,17 +97,17 @@ int ColumnOf(const std::string& row, std::string_view text) {
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
   const std::set<uint16_t> withAction = {
-      cmNew,         cmOpen,         cmSaveAll,       cmChangeDir,   cmCloseAll,     cmOpenTex,
-      cmOpenSty,     cmSetMainFile,  cmClearMainFile, cmRunPending,  cmOpenAtCursor, cmOpenNamed,
-      cmRecentFile1, cmRecentFile2,  cmRecentFile3,   cmRecentFile4, cmRecentFile5,  cmInformation,
-      cmPuzzle,      cmCalendar,     cmAsciiTable,    cmCalculator,  cmColors,       cmSaveDesktop,
-      cmLoadDesktop, cmShowClipboard};
+      cmNew,           cmOpen,           cmSaveAll,       cmChangeDir,     cmCloseAll,
+      cmOpenTex,       cmOpenSty,        cmSetMainFile,   cmClearMainFile, cmRunPending,
+      cmOpenAtCursor,  cmOpenNamed,      cmRecentFile1,   cmRecentFile2,   cmRecentFile3,
+      cmRecentFile4,   cmRecentFile5,    cmInformation,   cmPuzzle,        cmCalendar,
+      cmAsciiTable,    cmCalculator,     cmColors,        cmSaveDesktop,   cmLoadDesktop,
+      cmShowClipboard, cmEditDictionary, cmEditTextBlocks};
   // Carried out by later parts of the program; the table holds them already.
   const std::set<uint16_t> later = {
-      cmProgramCalls,   cmPrintOptions,   cmEditorOptions, cmEditTextBlocks, cmToolDefinitions,
-      cmEditDictionary, cmLatexBrowser,   cmKeyboard,      cmMouse,          cmSound,
-      cmVideoKeepMode,  cmVideoMode80x25, cmVideoMode8x8,  cmVideoMode41,    cmVideoMode55,
-      cmVideoMode55x8,  cmVideoModeFree};
+      cmProgramCalls, cmPrintOptions, cmEditorOptions, cmToolDefinitions, cmLatexBrowser,
+      cmKeyboard,     cmMouse,        cmSound,         cmVideoKeepMode,   cmVideoMode80x25,
+      cmVideoMode8x8, cmVideoMode41,  cmVideoMode55,   cmVideoMode55x8,   cmVideoModeFree};
   std::set<uint16_t> inTable;
   for (const TAppCommand& entry : AppCommandTable()) {
     inTable.insert(entry.Command);
@@ -130,7 +131,26 @@ TEST(CommandTable, SaveAllAsAPlainCommandIsConsumedAndOthersAreLeft) {
   EXPECT_TRUE(Consumed(z, cmSaveAll));
   EXPECT_TRUE(Consumed(z, cmProgramCalls));  // no behaviour yet, but the application's
   EXPECT_FALSE(Consumed(z, 9999));
-  EXPECT_FALSE(fs::exists(z.WorkDir() / "a.tex"));  // nothing to save in an unchanged text
+  EXPECT_TRUE(fs::exists(z.WorkDir() / "a.tex"));  // every text saves, an unchanged one too
+}
+
+TEST(CommandTable, SaveAllRewritesUnchangedTextsAndAsksOnceForAnUntitledOnesName) {
+  TZoltApp z;
+  z.Start();
+  const fs::path old = z.WorkDir() / "alt.tex";
+  TZoltApp::WriteFile(old, "alt\n");
+  const auto yesterday = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(old, yesterday);
+  Open(z, "alt.tex");
+  z.Command(cmNew);
+  z.Command(cmSaveAll);
+  // The untitled text asks for its name; cancelled, nothing asks again.
+  ASSERT_NE(dynamic_cast<TNavFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(dynamic_cast<TNavFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  EXPECT_GT(fs::last_write_time(old), yesterday);
+  EXPECT_EQ(TZoltApp::ReadFile(old), "alt\n");
+  EXPECT_FALSE(ClipWindow->Editor->Modified);
 }
 
 TEST(CommandTable, RecentFilesKeepTheirOrderAndPadding) {
@@ -213,7 +233,7 @@ TEST(CommandTable, InformationBoxText) {
             "frei verwendbar und weiterzugeben.\n\x03\n\x03" +
                 rule +
                 "\n\x03"
-                "640 KByte für Texte verfügbar,\n\x03max. 64 KByte pro Text");
+                "640 KByte für Texte verfügbar,\n\x03keine Grenze je Text");
 
   TZoltApp z;
   z.Start();
@@ -223,7 +243,7 @@ TEST(CommandTable, InformationBoxText) {
   EXPECT_NE(screen.find(" Information "), std::string::npos) << screen;
   EXPECT_NE(screen.find("TeX-Zolt V1.6a"), std::string::npos);
   EXPECT_NE(screen.find("123456 KByte für Texte verfügbar,"), std::string::npos);
-  EXPECT_NE(screen.find("max. 64 KByte pro Text"), std::string::npos);
+  EXPECT_NE(screen.find("keine Grenze je Text"), std::string::npos);
   EXPECT_NE(screen.find(rule), std::string::npos);
   EXPECT_NE(screen.find("OK"), std::string::npos);
   // 40 x 15, centred on the 80 x 23 desktop; the text one cell inside and three rows above the
@@ -240,7 +260,7 @@ TEST(CommandTable, InformationBoxText) {
   EXPECT_EQ(ColumnOf(z.H().Row(7), "TeX-Zolt V1.6a"), 21 + (38 - 14) / 2);
   EXPECT_EQ(ColumnOf(z.H().Row(12), rule), 22);
   EXPECT_EQ(ColumnOf(z.H().Row(13), "123456 KByte"), 21 + (38 - 33) / 2);
-  EXPECT_EQ(ColumnOf(z.H().Row(14), "max. 64"), 21 + (38 - 22) / 2);
+  EXPECT_EQ(ColumnOf(z.H().Row(14), "keine Grenze"), 21 + (38 - 20) / 2);
   EXPECT_EQ(ColumnOf(z.H().Row(17), "OK"), 39);
   z.H().Keys({kbEnter});
   EXPECT_EQ(z.H().Text().find("123456 KByte"), std::string::npos);

@@ -28,6 +28,14 @@ TEST(FileNames, PartsOfAPath) {
   }
 }
 
+TEST(FileNames, LastPosCountsFromOne) {
+  EXPECT_EQ(LastPos('/', "/tex/brief.tex"), 5u);
+  EXPECT_EQ(LastPos('/', "/brief.tex"), 1u);
+  EXPECT_EQ(LastPos('/', "brief.tex"), 0u);
+  EXPECT_EQ(LastPos('.', "a.b.tex"), 4u);
+  EXPECT_EQ(LastPos('/', ""), 0u);
+}
+
 TEST(FileNames, ExpandPathIsAbsoluteAndLexicallyNormal) {
   const std::string cwd = std::filesystem::current_path().string();
   struct Case {

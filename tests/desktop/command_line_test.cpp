@@ -20,6 +20,8 @@ TEST(CommandLineAction, ChoosesFileOrDialog) {
   // The files that exist for this table.
   const std::set<std::string> existing = {"DISS", "V1.2BETA/README", "./notes", "a b"};
   auto exists = [&](const std::string& n) { return existing.count(n) > 0; };
+  const std::set<std::string> directories = {"texte", "V1.2BETA", "kapitel.d"};
+  auto isDirectory = [&](const std::string& n) { return directories.count(n) > 0; };
   const Case cases[] = {
       {"DISS", Kind::OpenFile, "DISS"},          // exists as named
       {"diss", Kind::OpenFile, "diss.tex"},      // does not: the TeX file
@@ -37,11 +39,13 @@ TEST(CommandLineAction, ChoosesFileOrDialog) {
       {"*.tex", Kind::FileDialog, "*.tex"},
       {"kap?.tex", Kind::FileDialog, "kap?.tex"},
       {"texte/*", Kind::FileDialog, "texte/*"},
+      {"texte", Kind::FileDialog, "texte/*.*"},  // a directory: the file dialog there
+      {"kapitel.d", Kind::OpenFile, "kapitel.d"},  // with an extension: the read error
       {"", Kind::None, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
-    const TCommandLineAction action = CommandLineAction(c.argument, exists);
+    const TCommandLineAction action = CommandLineAction(c.argument, exists, isDirectory);
     EXPECT_EQ(action.What, c.what);
     const std::string want = c.what == Kind::OpenFile ? ExpandPath(c.name) : c.name;
     EXPECT_EQ(action.Name, want);

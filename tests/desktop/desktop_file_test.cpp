@@ -221,6 +221,32 @@ TEST_F(DesktopFile, TheShownClipboardWindowComesBackAsItselfInItsPlace) {
   EXPECT_EQ(TProgram::Desktop->Current, TProgram::Desktop->First());
 }
 
+TEST_F(DesktopFile, AnUntitledTenthWindowComesBackUntitledAndNotAsTheClipboard) {
+  TZoltApp z;
+  z.Start();
+  for (int i = 1; i <= 9; ++i) Open(z, "kap" + std::to_string(i) + ".tex");
+  z.Command(cmNew);  // the tenth window: no number left
+  auto* tenth = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(tenth, nullptr);
+  ASSERT_EQ(tenth->Number, 0);
+  ASSERT_FALSE(ClipWindow->State & sfVisible);
+  z.Command(cmSaveDesktop);
+  z.Command(cmLoadDesktop);
+
+  EXPECT_FALSE(ClipWindow->State & sfVisible);
+  auto* back = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back, ClipWindow);
+  EXPECT_EQ(back->GetTitle(0), "OhneName");
+  int editors = 0;
+  for (TView* v : VisibleViews()) editors += dynamic_cast<TTeXEditWindow*>(v) != nullptr;
+  EXPECT_EQ(editors, 10);
+  // What is typed there is the window's text, not the clipboard's.
+  z.H().Type("Kapitel");
+  EXPECT_EQ(back->Editor->BufLen(), 7u);
+  EXPECT_EQ(ClipWindow->Editor->BufLen(), 0u);
+}
+
 TEST_F(DesktopFile, ADesktopOfATallerWiderScreenFitsTheEditorWindows) {
   std::string bytes;
   {

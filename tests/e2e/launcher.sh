@@ -30,6 +30,10 @@ state='$state'
 n=\$(( \$(cat "\$state/count") + 1 ))
 echo "\$n" > "\$state/count"
 echo "ZOLT \$*" >> "\$state/log"
+if [ -e "\$state/move_to" ]; then
+  echo "started in \$(pwd)" >> "\$state/log"
+  cd "\$(cat "\$state/move_to")"
+fi
 if [ "\$n" -le "\$(cat "\$state/batch_runs")" ]; then
   rm -f Zolt-tmp.bat
   cat "\$state/command" > Zolt-tmp.bat
@@ -41,6 +45,7 @@ if [ "\$n" -le "\$(cat "\$state/batch_runs")" ]; then
 else
   rm -f Zolt-tmp.bat
 fi
+[ -z "\${ZOLT_EXIT_DIR_FILE:-}" ] || printf '%s' "\$(pwd)" > "\$ZOLT_EXIT_DIR_FILE"
 exit "\$(cat "\$state/status")"
 FAKE
 chmod 755 "$prog/ZOLT"
@@ -114,6 +119,70 @@ case_name="standard input"
 new_case 1 644 0 "read line; echo \"got:\$line\" >> '$log'\r\necho after >> '$log'\r\n"
 run_launcher "$prog/zolt"
 expect_log "ZOLT " "got:hello" "after" "ZOLT "
+
+# TeX writes unwrapped log lines: the launcher sets TeX's line lengths unless the user has.
+case_name="TeX line lengths"
+new_case 1 644 0 "echo \"\$max_print_line \$error_line \$half_error_line\" >> '$log'\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "10000 254 238" "ZOLT "
+new_case 1 644 0 "echo \"\$max_print_line \$error_line \$half_error_line\" >> '$log'\r\n"
+(cd "$work" && max_print_line=500 error_line=100 $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+expect_log "ZOLT " "500 100 238" "ZOLT "
+
+# The program directory is searched last, so a helper shipped there runs by its bare name and a
+# program of the user's PATH of the same name wins.
+case_name="program directory on PATH"
+printf '#!/bin/sh\necho "helper $1" >> "%s"\n' "$log" > "$prog/zolt-probe"
+chmod 755 "$prog/zolt-probe"
+new_case 1 644 0 "zolt-probe diss\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "helper diss" "ZOLT "
+printf '#!/bin/sh\necho "own $1" >> "%s"\n' "$log" > "$tmp/bin/zolt-probe"
+chmod 755 "$tmp/bin/zolt-probe"
+new_case 1 644 0 "zolt-probe diss\r\n"
+(cd "$work" && PATH="$tmp/bin:$PATH" $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+expect_log "ZOLT " "own diss" "ZOLT "
+rm -f "$prog/zolt-probe" "$tmp/bin/zolt-probe"
+
+# A line that fails is reported with its status, the lines after it are skipped, and the
+# editor comes back; without a terminal on standard input nothing waits.
+case_name="failing line"
+new_case 1 644 0 "echo first >> '$log'; exit 3\r\necho must-not-run >> '$log'\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "first" "ZOLT "
+[ "$rc" -eq 0 ] || fail "$case_name: exit status $rc"
+case $err in
+  *"Fehlerstatus 3"*) ;;
+  *) fail "$case_name: no German status line, stderr [$err]" ;;
+esac
+case $err in
+  *"Eingabetaste"*) fail "$case_name: waited without a terminal, stderr [$err]" ;;
+esac
+
+# A program that does not exist: the shell's message, the status line, the editor again.
+case_name="missing program"
+new_case 1 644 0 "zolt-no-such-program diss\r\n"
+run_launcher "$prog/zolt"
+expect_log "ZOLT " "ZOLT "
+case $err in
+  *zolt-no-such-program*"Fehlerstatus 127"*) ;;
+  *) fail "$case_name: stderr [$err]" ;;
+esac
+
+# The editor changed its directory: the launcher follows it, runs the file there and starts
+# the editor there again.
+case_name="editor changed its directory"
+new_case 1 644 0 "pwd >> '$log'\r\n"
+mkdir -p "$tmp/elsewhere"
+elsewhere=$(cd "$tmp/elsewhere" && pwd)
+echo "$elsewhere" > "$state/move_to"
+mkdir -p "$tmp/launcher-tmp"
+(cd "$work" && TMPDIR="$tmp/launcher-tmp" $run_timeout "$prog/zolt" > "$tmp/out" 2> "$tmp/err" < "$tmp/stdin")
+rc=$?
+rm -f "$state/move_to"
+expect_log "ZOLT " "started in $(cd "$work" && pwd)" "$elsewhere" "ZOLT " "started in $elsewhere"
+[ "$rc" -eq 0 ] || fail "$case_name: exit status $rc"
+[ -z "$(ls -A "$tmp/launcher-tmp")" ] || fail "$case_name: the launcher's file is left behind"
 
 # A batch file that others may write is not run.
 case_name="group-writable"

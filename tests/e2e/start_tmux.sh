@@ -103,8 +103,9 @@ else
   size=$(wc -c < "$work/ZOLT.INI" 2>/dev/null || echo 0)
   [ "$size" -eq 3420 ] || fail "ZOLT.INI has $size bytes"
   [ ! -e "$work/Zolt-tmp.bat" ] || fail "Zolt-tmp.bat left behind"
-  # The settings messages of the first start were written to the shell's screen.
-  [ "$(screen | grep -c 'Fehler beim Laden der Grundeinstellungen!')" -eq 2 ] ||
+  # The prepared settings of the program directory are read in place of the missing file of
+  # the current directory, so the first start writes no settings message.
+  [ "$(screen | grep -c 'Fehler beim Laden der Grundeinstellungen!')" -eq 0 ] ||
     fail "settings messages: $(screen)"
 fi
 

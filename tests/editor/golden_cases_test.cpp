@@ -161,6 +161,7 @@ constexpr NamedCommand kCommands[] = {
     {"MatchBracket", cmMatchBracket},
     {"SortLines", cmSortLines},
     {"FormatParagraphs", cmFormatParagraphs},
+    {"InsertTextBlock", cmInsertTextBlock},
     {"Undo", cmUndo},
 };
 

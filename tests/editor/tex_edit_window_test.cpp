@@ -248,7 +248,7 @@ TEST_F(TeXEditWindowTest, EveryKindOfKeyPassesThePipeline) {
       {"Enter", kbEnter, U'\r', true},
       {"Backspace", kbBack, 0, true},
       {"Tab", kbTab, U'\t', true},
-      {"Ctrl+Y", 0x2C19, 0, true},
+      {"Ctrl+Y", kbCtrlY, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "base/console_message.h"
 #include "base/own_file_name.h"
 #include "desktop/info_box.h"
+#include "dictionary/command_dictionary.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "toolchain/pending_command.h"
@@ -38,7 +39,7 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
   if (mkdtemp(pattern.data())) root_ = pattern;
   programDir_ = root_ / "prog";
   std::filesystem::create_directory(programDir_);
-  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP"}) {
+  for (const char* name : {"ZOLT.TVR", "ZOLT.HLP", "ZOLT.SYN", "ZOLT.TBS"}) {
     const std::filesystem::path built = std::filesystem::path(ZOLT_PROGRAM_DIR) / name;
     std::error_code ec;
     std::filesystem::copy_file(built, programDir_ / name, ec);
@@ -51,6 +52,7 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
   oldMessageFd_ = SetConsoleMessageFd(messageFd_);
 
   Settings = TSettings{};
+  CommandDictionary.reset();
   PendingCommand.clear();
   ResourceFileName.clear();
   StartMemAvail = 0;

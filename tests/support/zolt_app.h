@@ -1,6 +1,7 @@
 // Test fixture for the real application: a temporary program directory holding the built
-// ZOLT.TVR and ZOLT.HLP (the program file is <dir>/ZOLT there), the harness's temporary current
-// directory, fresh settings and program globals, and the console messages captured in a file.
+// ZOLT.TVR, ZOLT.HLP, ZOLT.SYN and ZOLT.TBS (the program file is <dir>/ZOLT there), the
+// harness's temporary current directory, fresh settings and program globals, and the console
+// messages captured in a file.
 //
 //   TZoltApp z;
 //   z.Start({"diss"});            // start steps, TTexApp built and running

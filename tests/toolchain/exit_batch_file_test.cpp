@@ -59,3 +59,21 @@ TEST_F(ExitBatchFile, FailuresAreSilent) {
   }
   EXPECT_EQ(Messages(), "");
 }
+
+// The launcher follows the editor into the directory it ended in; the editor writes it only
+// into the launcher's own file.
+TEST_F(ExitBatchFile, TheLauncherLearnsTheDirectory) {
+  const std::filesystem::path told = root_ / "told";
+  WriteFile(told, "stale");
+  setenv(kExitDirectoryVariable, told.c_str(), 1);
+  PendingCommand = "make";
+  WriteExitBatchFile();
+  EXPECT_EQ(ReadFile(told), std::filesystem::current_path().string());
+
+  const std::filesystem::path missing = root_ / "missing";
+  setenv(kExitDirectoryVariable, missing.c_str(), 1);
+  WriteExitBatchFile();
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  unsetenv(kExitDirectoryVariable);
+  EXPECT_EQ(ReadFile("Zolt-tmp.bat"), "make\r\n");
+}

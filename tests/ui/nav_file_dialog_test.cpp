@@ -126,12 +126,20 @@ TEST_F(NavFileDialogTest, NothingFocusedYetLeavesTheEntryRowBlank) {
   h_.Keys({kbEsc});
 }
 
-TEST_F(NavFileDialogTest, MaskLongerThan79IsCut) {
-  const std::string mask = std::string(90, 'a') + "*.tex";
+TEST_F(NavFileDialogTest, TheMaskAndTheNameFieldTakeWholePaths) {
+  const std::string mask = "/" + std::string(300, 'a') + "/*.tex";
   auto dialog = std::make_unique<TNavFileDialog>(mask, "Datei", "~N~ame", fdOKButton, 1);
-  EXPECT_EQ(dialog->InitMask, mask.substr(0, 79));
-  EXPECT_EQ(dialog->FileName->Data, mask.substr(0, 79));
-  EXPECT_EQ(dialog->FileName->MaxLen, 79);
+  EXPECT_EQ(dialog->InitMask, mask);
+  EXPECT_EQ(dialog->FileName->Data, mask);
+  EXPECT_EQ(dialog->FileName->MaxLen, TFileInputLine::kMaxPathLength);
+  // Stored and read back, the field still takes whole paths.
+  TMemoryStream s;
+  s.Put(dialog.get());
+  s.Seek(0);
+  std::unique_ptr<TStreamable> back(s.Get());
+  auto* loaded = dynamic_cast<TNavFileDialog*>(back.get());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->FileName->MaxLen, TFileInputLine::kMaxPathLength);
 }
 
 TEST_F(NavFileDialogTest, ListsDirectoriesFirstAndMatchesMasksIgnoringCase) {
@@ -240,7 +248,7 @@ TEST(NavFileDialogStream, RoundTripKeepsLayoutAndLinks) {
   ASSERT_NE(back->FileList, nullptr);
   EXPECT_NE(dynamic_cast<TNavFileList*>(back->FileList), nullptr);
   EXPECT_EQ(back->FileList->NumCols, 4);
-  EXPECT_EQ(back->FileName->MaxLen, 79);
+  EXPECT_EQ(back->FileName->MaxLen, TFileInputLine::kMaxPathLength);
   bool pane = false;
   for (TView* p : back->Subviews()) pane = pane || dynamic_cast<TNavFileInfoPane*>(p);
   EXPECT_TRUE(pane);

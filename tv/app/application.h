@@ -14,5 +14,5 @@ class TApplication : public TProgram {
   void HandleEvent(TEvent& event) override;
 
   // The message printed before the shell starts.
-  static constexpr const char* kShellMessage = "Geben Sie EXIT ein, um zurückzukehren...";
+  static constexpr const char* kShellMessage = "Geben Sie exit ein, um zurückzukehren...";
 };

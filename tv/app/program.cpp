@@ -1,5 +1,7 @@
 #include "tv/app/program.h"
 
+#include <algorithm>
+
 #include "tv/app/app_palette.h"
 #include "tv/app/desktop.h"
 #include "tv/menus/menu_view.h"
@@ -200,5 +202,22 @@ void TProgram::ScreenResized() {
   TScreen::UpdateSize();
   TRect r(0, 0, TScreen::Width(), TScreen::Height());
   if (r != GetBounds()) ChangeBounds(r);
+  // Relative growth cannot undo a size clamped to nothing; the standard views are placed anew.
+  const int w = Size.x, h = Size.y;
+  const int menuRows = MenuBar ? std::max(1, MenuBar->Size.y) : 0;
+  const int statusRows = StatusLine ? std::max(1, StatusLine->Size.y) : 0;
+  if (MenuBar && MenuBar->Owner == this) {
+    TRect m(0, 0, w, std::min(h, menuRows));
+    MenuBar->Locate(m);
+  }
+  if (StatusLine && StatusLine->Owner == this) {
+    TRect s(0, std::max(0, h - statusRows), w, h);
+    StatusLine->Locate(s);
+  }
+  if (Desktop && Desktop->Owner == this) {
+    const int top = std::min(h, menuRows), bottom = std::max(top, h - statusRows);
+    TRect d(0, top, w, bottom);
+    Desktop->Locate(d);
+  }
   TScreen::Invalidate();
 }

@@ -48,8 +48,10 @@ class TProgram : public TGroup {
   // terminal's for smFollowTerminal) clipped to the terminal, and a low byte 2 or 7 selects the
   // black-and-white or monochrome palette. A size other than {0, 0} replaces the mode's size.
   virtual void SetScreenMode(uint16_t mode, TPoint size = {0, 0});
-  // Adapts all views to a new screen size.
-  void ScreenResized();
+  // Adapts all views to a new screen size. The menu bar, the status line and the desktop are
+  // laid out afresh from the screen's extent (their top, bottom and middle rows), so that they
+  // take their sizes again after the terminal was too small to hold them.
+  virtual void ScreenResized();
 
   void GetEvent(TEvent& event) override;
   void PutEvent(TEvent& event) override;

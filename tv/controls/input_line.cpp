@@ -209,7 +209,8 @@ void TInputLine::HandleEvent(TEvent& event) {
   bool pad = key == kbLeft || key == kbRight || key == kbHome || key == kbEnd;
   bool extend = pad && (ShiftState() & kb::Shift) != 0;
   int anchor = 0;
-  if (extend) anchor = CurPos == SelEnd ? SelStart : SelEnd;
+  // An empty selection (also the 0/0 that a paste or deletion leaves) starts at the cursor.
+  if (extend) anchor = SelStart >= SelEnd ? CurPos : (CurPos == SelEnd ? SelStart : SelEnd);
   switch (key) {
     case kbLeft:
       CurPos = static_cast<int>(PrevCharPos(Data, cur));
@@ -298,13 +299,13 @@ bool TInputLine::Valid(uint16_t command) {
 }
 
 uint32_t TInputLine::DataSize() {
-  return static_cast<uint32_t>(MaxLen) + 1;
+  return static_cast<uint32_t>(std::min(MaxLen, kMaxRecordLength)) + 1;
 }
 
 void TInputLine::GetData(void* rec) {
   auto* bytes = static_cast<uint8_t*>(rec);
   std::memset(bytes, 0, DataSize());
-  size_t n = std::min(Data.size(), static_cast<size_t>(MaxLen));
+  size_t n = std::min(Data.size(), static_cast<size_t>(std::min(MaxLen, kMaxRecordLength)));
   bytes[0] = static_cast<uint8_t>(n);
   if (n > 0) std::memcpy(bytes + 1, Data.data(), n);
 }

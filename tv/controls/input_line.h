@@ -27,7 +27,9 @@ class TInputLine : public TView {
   ~TInputLine() override;
 
   std::string Data;
-  int MaxLen = 0;    // most bytes the text may take, 0..255
+  int MaxLen = 0;    // most bytes the text may take, 0..255 (more for a file input line)
+  // The data record holds at most this many bytes of text whatever MaxLen is.
+  static constexpr int kMaxRecordLength = 255;
   int CurPos = 0;    // cursor
   int FirstPos = 0;  // first position shown
   int SelStart = 0;  // selection [SelStart, SelEnd)

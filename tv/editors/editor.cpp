@@ -47,7 +47,9 @@ TEditor::TEditor(TStream& s) : TView(s) {
   TGroup::GetPeerViewPtr(s, HScrollBar);
   TGroup::GetPeerViewPtr(s, VScrollBar);
   TGroup::GetPeerViewPtr(s, Indicator);
-  CanUndo = s.ReadU8() != 0;
+  const uint8_t flags = s.ReadU8();
+  CanUndo = (flags & kStoredCanUndo) != 0;
+  StoredAsClipboard = (flags & kStoredClipboard) != 0;
   Init();
 }
 
@@ -65,7 +67,8 @@ void TEditor::Store(TStream& s) const {
   TGroup::PutPeerViewPtr(s, HScrollBar);
   TGroup::PutPeerViewPtr(s, VScrollBar);
   TGroup::PutPeerViewPtr(s, Indicator);
-  s.WriteU8(CanUndo ? 1 : 0);
+  s.WriteU8(static_cast<uint8_t>((CanUndo ? kStoredCanUndo : 0) |
+                                 (IsClipboard() ? kStoredClipboard : 0)));
 }
 
 std::string_view TEditor::GetPalette() const {

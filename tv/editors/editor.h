@@ -30,9 +30,10 @@ class TEditor : public TView {
  public:
   TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
           TIndicator* indicator);
-  // Stream constructor: the view, its scroll bars and indicator (as peers) and CanUndo; the
-  // text starts empty.
+  // Stream constructor: the view, its scroll bars and indicator (as peers) and a flags byte
+  // (kStoredCanUndo, kStoredClipboard); the text starts empty.
   explicit TEditor(TStream& s);
+  static constexpr uint8_t kStoredCanUndo = 0x01, kStoredClipboard = 0x02;
   ~TEditor() override;
 
   TScrollBar* HScrollBar = nullptr;
@@ -52,6 +53,9 @@ class TEditor : public TView {
   bool Selecting = false;    // Ctrl+K B is marking a block: cursor moves extend the selection
   bool BlockPinned = false;  // the selection is a marked block that survives cursor moves
   bool CanUndo = true;       // changes are recorded for Undo
+  // Read from a stream: the stored editor was the clipboard then (so that a loader can give
+  // the clipboard's place back to the clipboard and to nothing else).
+  bool StoredAsClipboard = false;
   bool IsValid = true;
   int LockCount = 0;
   uint8_t UpdateFlags = 0;
@@ -123,6 +127,9 @@ class TEditor : public TView {
   // The new-line routine of Enter: the line end, then the indentation left of the cursor when
   // AutoIndent is on.
   virtual void NewLine();
+  // Makes every edit until the returned scope ends one undo step, for operations of the
+  // program that change the text in many steps.
+  class UndoScope UndoGroup();
 
   // ---- search ----
   void Find();
@@ -199,3 +206,7 @@ class UndoScope {
  private:
   UndoLog& log_;
 };
+
+inline UndoScope TEditor::UndoGroup() {
+  return UndoScope(UndoBuffer, UndoLog::Kind::Edit, Mark());
+}

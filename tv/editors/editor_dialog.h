@@ -40,7 +40,9 @@ uint16_t DefaultEditorDialog(int dialog, void* info);
 extern TEditorDialog EditorDialog;
 // Search options of all editors; efBackupFiles | efPromptOnReplace at the start.
 extern uint16_t EditorFlags;
-// The last find and replace strings (UTF-8, at most kMaxFindStrLen characters).
+// The last find and replace strings (UTF-8). The dialogs show and take kMaxFindStrLen bytes of
+// them; a string set by the program may be longer and stays whole while a dialog hands its
+// field back unchanged.
 extern std::string FindStr;
 extern std::string ReplaceStr;
 

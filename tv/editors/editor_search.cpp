@@ -7,21 +7,30 @@ namespace {
 uint16_t MergeDialogOptions(uint16_t options) {
   return static_cast<uint16_t>((EditorFlags & 0xFF00) | (options & 0x00FF));
 }
+
+// The string a dialog field stands for: a field handed back as it was offered keeps the whole
+// string, which may be longer than the field holds.
+template <size_t N>
+void TakeField(std::string& str, const TRecordString<N>& offered, const TRecordString<N>& field) {
+  if (field.Get() != offered.Get()) str = field.Get();
+}
 }  // namespace
 
 void TEditor::Find() {
   TFindDialogRec rec(FindStr, EditorFlags);
+  const TFindDialogRec offered = rec;
   if (EditorDialog(edFind, &rec) == cmCancel) return;
-  FindStr = rec.Find.Get();
+  TakeField(FindStr, offered.Find, rec.Find);
   EditorFlags = MergeDialogOptions(rec.Options) & ~efDoReplace;
   DoSearchReplace();
 }
 
 void TEditor::Replace() {
   TReplaceDialogRec rec(FindStr, ReplaceStr, EditorFlags);
+  const TReplaceDialogRec offered = rec;
   if (EditorDialog(edReplace, &rec) == cmCancel) return;
-  FindStr = rec.Find.Get();
-  ReplaceStr = rec.Replace.Get();
+  TakeField(FindStr, offered.Find, rec.Find);
+  TakeField(ReplaceStr, offered.Replace, rec.Replace);
   EditorFlags = MergeDialogOptions(rec.Options) | efDoReplace;
   // A replace-all run is one undo step.
   UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());

@@ -143,8 +143,9 @@ void TFileEditor::HandleEvent(TEvent& event) {
     }
     ClearEvent(event);
   } else if (event.What == evBroadcast && event.Message.Command == cmSaveAll) {
-    // Every modified text saves; the broadcast goes on to the others.
-    if (Modified && !IsClipboard()) Save();
+    // Every text but the clipboard saves, an unchanged one too (an untitled one asks for its
+    // name); the broadcast goes on to the others.
+    if (!IsClipboard()) Save();
   } else if (event.What == evBroadcast && event.Message.Command == cmCloseRefused) {
     if (DroppedChanges) {
       DroppedChanges = false;

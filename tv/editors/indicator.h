@@ -2,6 +2,8 @@
 // the text is modified.
 #pragma once
 
+#include <string>
+
 #include "tv/views/view.h"
 
 class TIndicator : public TView {
@@ -14,6 +16,8 @@ class TIndicator : public TView {
   bool Modified = false;  // draws the modified mark
 
   void SetValue(TPoint location, bool modified);
+  // " line:column " of Location, counted from 1.
+  std::string PositionText() const;
 
   void Draw() override;
   std::string_view GetPalette() const override;

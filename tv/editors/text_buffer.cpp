@@ -28,6 +28,7 @@ void TextBuffer::Load(std::string_view bytes) {
   if (!before_.empty() && before_.front() > 0 && bytes[before_.front() - 1] == '\r') {
     line_end_ = LineEnding::CrLf;
   }
+  if (observer_) observer_->TextReplaced(*this);
 }
 
 void TextBuffer::Clear() {
@@ -39,6 +40,7 @@ void TextBuffer::Clear() {
   after_.clear();
   encoding_ = TextEncoding::Utf8;
   line_end_ = LineEnding::Lf;
+  if (observer_) observer_->TextReplaced(*this);
 }
 
 std::string TextBuffer::Text(size_t from, size_t to) const {
@@ -107,6 +109,7 @@ void TextBuffer::Insert(size_t pos, std::string_view bytes) {
   }
   gap_start_ += bytes.size();
   size_ += bytes.size();
+  if (observer_) observer_->TextChanged(*this, pos, 0, bytes.size());
 }
 
 void TextBuffer::Erase(size_t pos, size_t count) {
@@ -117,6 +120,7 @@ void TextBuffer::Erase(size_t pos, size_t count) {
   // The erased bytes are the first count bytes after the gap.
   while (!after_.empty() && size_ - after_.back() < pos + count) after_.pop_back();
   size_ -= count;
+  if (observer_) observer_->TextChanged(*this, pos, count, 0);
 }
 
 void TextBuffer::Replace(size_t pos, size_t count, std::string_view bytes) {

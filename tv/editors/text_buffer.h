@@ -23,6 +23,19 @@ enum class LineEnding : uint8_t { Lf, CrLf };
 
 inline constexpr size_t kTabWidth = 8;
 
+class TextBuffer;
+
+// Told of every change of a text right after it is made, so that what is kept about the text
+// can follow it edit by edit.
+class TextObserver {
+ public:
+  virtual ~TextObserver() = default;
+  // At pos, removed bytes were replaced by inserted bytes.
+  virtual void TextChanged(const TextBuffer& text, size_t pos, size_t removed, size_t inserted) = 0;
+  // The whole text is new (Load, Clear).
+  virtual void TextReplaced(const TextBuffer& text) = 0;
+};
+
 class TextBuffer {
  public:
   // Smallest gap the buffer opens when it runs out of room. Tests pass tiny sizes so that the
@@ -90,6 +103,9 @@ class TextBuffer {
   // entered at its start); the line's end when the line is shorter.
   size_t PosOfColumn(size_t line_start, size_t column) const;
 
+  // The one observer of the text, nullptr for none; it is removed before it goes.
+  void SetObserver(TextObserver* observer) { observer_ = observer; }
+
   TextEncoding Encoding() const { return encoding_; }
   void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
   LineEnding LineEnd() const { return line_end_; }
@@ -127,6 +143,7 @@ class TextBuffer {
   std::vector<size_t> after_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   LineEnding line_end_ = LineEnding::Lf;
+  TextObserver* observer_ = nullptr;
 };
 
 // German letters and ASCII: the other case of a letter, or the character itself.

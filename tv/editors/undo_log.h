@@ -29,7 +29,10 @@ class UndoLog {
   // Seal, start a new one.
   void Begin(Kind kind, const TextMark& before);
   // Ends the open group, so that the next Begin starts a new one (cursor moves call this).
-  void Seal() { open_ = false; }
+  // Inside a compound it does nothing: the compound stays one group whatever moves within it.
+  void Seal() {
+    if (compound_depth_ == 0) open_ = false;
+  }
 
   // Makes every edit until the matching EndCompound one group: the first edit inside opens it
   // as Begin(kind, before) would (so consecutive typing still merges), and the Begin calls

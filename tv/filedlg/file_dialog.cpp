@@ -50,6 +50,12 @@ TFileDialog::TFileDialog(std::string_view mask, std::string_view title, std::str
   Insert(FileList);
   Insert(new TNavLabel(TRect(2, 5, 10, 6), "~D~ateien", FileList));
 
+  InsertButtonColumn(50, options);
+  Insert(new TFileInfoPane(TRect(1, 18, 63, 20)));
+  FinishInit(options);
+}
+
+void TFileDialog::InsertButtonColumn(int left, uint16_t options) {
   struct ButtonSpec {
     uint16_t option;
     const char* title;
@@ -59,21 +65,20 @@ TFileDialog::TFileDialog(std::string_view mask, std::string_view title, std::str
                               {fdOKButton, "O~K~", cmFileOpen},
                               {fdReplaceButton, "~E~rsetzen", cmFileReplace},
                               {fdClearButton, "~L~öschen", cmFileClear}};
+  const auto button = [&](int y, const char* title, uint16_t command, uint16_t flags) {
+    Insert(new TNavButton(TRect(left, y, left + 12, y + 2), title, command, flags));
+  };
   int y = 3;
   bool first = true;
   for (const ButtonSpec& spec : specs) {
     if (!(options & spec.option)) continue;
-    Insert(new TNavButton(TRect(50, y, 62, y + 2), spec.title, spec.command,
-                          first ? bfDefault : bfNormal));
+    button(y, spec.title, spec.command, first ? bfDefault : bfNormal);
     first = false;
     y += 3;
   }
-  Insert(new TNavButton(TRect(50, y, 62, y + 2), "Ab~b~ruch", cmCancel, bfNormal));
+  button(y, "Ab~b~ruch", cmCancel, bfNormal);
   y += 3;
-  if (options & fdHelpButton)
-    Insert(new TNavButton(TRect(50, y, 62, y + 2), "Hilfe", cmHelp, bfNormal));
-  Insert(new TFileInfoPane(TRect(1, 18, 63, 20)));
-  FinishInit(options);
+  if (options & fdHelpButton) button(y, "Hilfe", cmHelp, bfNormal);
 }
 
 TFileDialog::TFileDialog(TStream& s) : TNavDialog(s) {
@@ -99,7 +104,7 @@ void TFileDialog::Store(TStream& s) const {
 }
 
 void TFileDialog::SetMask(std::string_view mask) {
-  InitMask = CutAtChar(mask, kFileNameRecMax);
+  InitMask = std::string(mask);  // a whole path, like every other name on the host
   const std::string full = ExpandFileName(InitMask.empty() ? std::string("*.*") : InitMask);
   if (IsDirectory(full)) {
     Directory = WithTrailingSlash(full);

@@ -39,8 +39,8 @@ std::string FileNameRecText(const TFileNameRec& rec);
 
 class TFileDialog : public TNavDialog {
  public:
-  // mask: the initial mask, with or without a directory ("*.tex", "/home/u/*.sty"; cut to 79
-  // bytes); inputName: the name field's label; histId: its history list.
+  // mask: the initial mask, with or without a directory ("*.tex", "/home/u/*.sty"; taken
+  // whole); inputName: the name field's label; histId: its history list.
   TFileDialog(std::string_view mask, std::string_view title, std::string_view inputName,
               uint16_t options, uint8_t histId);
   // Stream form: the dialog's, then the initial mask (a string) and the name field and list as
@@ -80,6 +80,10 @@ class TFileDialog : public TNavDialog {
   // Focuses the first selectable control and, unless options has fdNoLoadDir, reads the
   // directory.
   void FinishInit(uint16_t options);
+  // The column of buttons, 12 wide from column left, from row 3 down, one every three rows:
+  // those of options (Öffnen, OK, Ersetzen, Löschen; the first is the default), then
+  // Abbruch, then Hilfe when options has fdHelpButton.
+  void InsertButtonColumn(int left, uint16_t options);
   // Lists Directory with WildCard.
   void ReadDirectory();
 

@@ -5,10 +5,17 @@
 
 #include "tv/nav/input_line.h"
 
+//
+// Unlike other input lines it takes more than 255 bytes (a whole path): maxLen up to
+// kMaxPathLength. Its stream form is the navigating input line's, then MaxLen as a 16-bit value
+// again (the input line's own field holds at most 255 when read back).
 class TFileInputLine : public TNavInputLine {
  public:
+  static constexpr int kMaxPathLength = 4095;
+
   TFileInputLine(const TRect& bounds, int maxLen);
   explicit TFileInputLine(TStream& s);
+  void Store(TStream& s) const override;
 
   void HandleEvent(TEvent& event) override;
 

@@ -4,19 +4,6 @@
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
 
-TNavButton::TNavButton(TStream& s) : TButton(s) {
-  LoadNav(s);
-}
-
-void TNavButton::Store(TStream& s) const {
-  TButton::Store(s);
-  StoreNav(s);
-}
-
-uint16_t TNavButton::StreamType() const {
-  return kNavButtonType;
-}
-
 void TNavButton::Draw() {
   TButton::Draw();
   const int row = Size.y / 2 - 1;
@@ -31,25 +18,18 @@ void TNavButton::Draw() {
   }
 }
 
-void TNavButton::HandleEvent(TEvent& event) {
-  if (NavigationOn()) {
-    if (event.What == evBroadcast && event.Message.Command == cmProbeDefault && AmDefault) {
-      ClearEvent(event);
-      return;
-    }
-    if (!NavFocusOnPress(*this, event)) return;
-    if (event.What == evKeyDown && NavActiveFocused(*this)) {
-      uint16_t key = event.KeyDown.KeyCode;
-      if (key == kbUp || key == kbLeft) {
-        NavSetKey(event, kbShiftTab);
-      } else if (key == kbDown || key == kbRight) {
-        NavSetKey(event, kbTab);
-      }
-    }
-    NavLeave(*this, event);
-    if (event.What == evNothing) return;
+bool TNavButton::AnswerProbe(const TEvent& event) {
+  return event.What == evBroadcast && event.Message.Command == cmProbeDefault && AmDefault;
+}
+
+void TNavButton::TranslateKey(TEvent& event) {
+  if (!NavActiveFocused(*this)) return;
+  const uint16_t key = event.KeyDown.KeyCode;
+  if (key == kbUp || key == kbLeft) {
+    NavSetKey(event, kbShiftTab);
+  } else if (key == kbDown || key == kbRight) {
+    NavSetKey(event, kbTab);
   }
-  TButton::HandleEvent(event);
 }
 
 void TNavButton::SizeLimits(TPoint& min, TPoint& max) {

@@ -5,19 +5,18 @@
 #pragma once
 
 #include "tv/controls/button.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavButton : public TButton, public TNavControl {
+class TNavButton : public TNavigating<TButton, kNavButtonType> {
  public:
-  using TButton::TButton;
-  // Stream form: the button's, then NavFlags and LeaveCommand.
-  explicit TNavButton(TStream& s);
+  using TNavigating::TNavigating;
 
   void Draw() override;
-  void HandleEvent(TEvent& event) override;
   // At least 1 x 1.
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  bool AnswerProbe(const TEvent& event) override;
+  void TranslateKey(TEvent& event) override;
 };

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "tv/controls/check_boxes.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavCheckBoxes : public TCheckBoxes, public TNavControl {
+class TNavCheckBoxes : public TNavigating<TCheckBoxes, kNavCheckBoxesType> {
  public:
-  using TCheckBoxes::TCheckBoxes;
-  // Stream form: the cluster's, then NavFlags and LeaveCommand.
-  explicit TNavCheckBoxes(TStream& s);
+  using TNavigating::TNavigating;
 
-  void HandleEvent(TEvent& event) override;
   // At least 1 x 1.
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  void TranslateKey(TEvent& event) override;
 };

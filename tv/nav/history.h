@@ -3,18 +3,16 @@
 #pragma once
 
 #include "tv/controls/history.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavHistory : public THistory, public TNavControl {
+class TNavHistory : public TNavigating<THistory, kNavHistoryType> {
  public:
-  using THistory::THistory;
-  // Stream form: the history's, then NavFlags and LeaveCommand.
-  explicit TNavHistory(TStream& s);
+  using TNavigating::TNavigating;
 
-  void HandleEvent(TEvent& event) override;
   // At least 3 x 1.
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  bool AnswerProbe(const TEvent& event) override;
 };

@@ -5,19 +5,6 @@
 #include "tv/controls/stream_ids.h"
 #include "tv/platform/key_codes.h"
 
-TNavInputLine::TNavInputLine(TStream& s) : TInputLine(s) {
-  LoadNav(s);
-}
-
-void TNavInputLine::Store(TStream& s) const {
-  TInputLine::Store(s);
-  StoreNav(s);
-}
-
-uint16_t TNavInputLine::StreamType() const {
-  return kNavInputLineType;
-}
-
 void TNavInputLine::CopyToClipboard(TClipboardAccess& clipboard) {
   if (SelStart < SelEnd) {
     clipboard.SetSelectionText(std::string_view(Data).substr(
@@ -100,11 +87,5 @@ void TNavInputLine::TranslateKey(TEvent& event) {
 
 void TNavInputLine::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown && ClipboardKey(event)) return;
-  if (NavigationOn()) {
-    if (!NavFocusOnPress(*this, event)) return;
-    if (event.What == evKeyDown) TranslateKey(event);
-    NavLeave(*this, event);
-    if (event.What == evNothing) return;
-  }
-  TInputLine::HandleEvent(event);
+  TNavigating::HandleEvent(event);
 }

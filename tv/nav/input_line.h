@@ -13,20 +13,16 @@
 #pragma once
 
 #include "tv/controls/input_line.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
 class TClipboardAccess;
 
-class TNavInputLine : public TInputLine, public TNavControl {
+class TNavInputLine : public TNavigating<TInputLine, kNavInputLineType> {
  public:
-  using TInputLine::TInputLine;
-  // Stream form: the input line's, then NavFlags and LeaveCommand.
-  explicit TNavInputLine(TStream& s);
+  using TNavigating::TNavigating;
 
   void HandleEvent(TEvent& event) override;
-
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
 
  protected:
   // True when the key was a clipboard key (then handled and cleared).
@@ -35,5 +31,5 @@ class TNavInputLine : public TInputLine, public TNavControl {
   void PasteFromClipboard(TClipboardAccess& clipboard);
   // Removes a non-empty selection; the cursor goes to its start, start and end become 0.
   void DeleteSelection();
-  void TranslateKey(TEvent& event);
+  void TranslateKey(TEvent& event) override;
 };

@@ -9,31 +9,9 @@ namespace {
 constexpr char kSelectedLabelPalette[] = "\x09\x0A\x0B\x0C";
 }
 
-TNavLabel::TNavLabel(TStream& s) : TLabel(s) {
-  LoadNav(s);
-}
-
-void TNavLabel::Store(TStream& s) const {
-  TLabel::Store(s);
-  StoreNav(s);
-}
-
-uint16_t TNavLabel::StreamType() const {
-  return kNavLabelType;
-}
-
 std::string_view TNavLabel::GetPalette() const {
   if (State & sfSelected) return {kSelectedLabelPalette, 4};
   return TLabel::GetPalette();
-}
-
-void TNavLabel::HandleEvent(TEvent& event) {
-  if (NavigationOn()) {
-    if (!NavFocusOnPress(*this, event)) return;
-    NavLeave(*this, event);
-    if (event.What == evNothing) return;
-  }
-  TLabel::HandleEvent(event);
 }
 
 void TNavLabel::SizeLimits(TPoint& min, TPoint& max) {

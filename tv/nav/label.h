@@ -3,20 +3,15 @@
 #pragma once
 
 #include "tv/controls/label.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavLabel : public TLabel, public TNavControl {
+class TNavLabel : public TNavigating<TLabel, kNavLabelType> {
  public:
-  using TLabel::TLabel;
-  // Stream form: the label's, then NavFlags and LeaveCommand.
-  explicit TNavLabel(TStream& s);
+  using TNavigating::TNavigating;
 
   // While selected: the entries 9, 10, 11, 12 of the owner's palette.
   std::string_view GetPalette() const override;
-  void HandleEvent(TEvent& event) override;
   // At least as wide as its text with the tildes counted (1 for an empty text), 1 high.
   void SizeLimits(TPoint& min, TPoint& max) override;
-
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
 };

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "tv/controls/list_viewer.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavListViewer : public TListViewer, public TNavControl {
+class TNavListViewer : public TNavigating<TListViewer, kNavListViewerType> {
  public:
-  using TListViewer::TListViewer;
-  // Stream form: the list viewer's, then NavFlags and LeaveCommand.
-  explicit TNavListViewer(TStream& s);
+  using TNavigating::TNavigating;
 
-  void HandleEvent(TEvent& event) override;
   // At least 1 x 1.
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  void TranslateKey(TEvent& event) override;
 };

@@ -11,19 +11,6 @@ namespace {
 constexpr int kMarkWidth = 5;
 }
 
-TNavRadioButtons::TNavRadioButtons(TStream& s) : TCluster(s) {
-  LoadNav(s);
-}
-
-void TNavRadioButtons::Store(TStream& s) const {
-  TCluster::Store(s);
-  StoreNav(s);
-}
-
-uint16_t TNavRadioButtons::StreamType() const {
-  return kNavRadioButtonsType;
-}
-
 bool TNavRadioButtons::Mark(int item) {
   return item >= 0 && Value == static_cast<uint32_t>(item);
 }
@@ -72,35 +59,28 @@ void TNavRadioButtons::Draw() {
   }
 }
 
-void TNavRadioButtons::HandleEvent(TEvent& event) {
-  if (NavigationOn()) {
-    if (!NavFocusOnPress(*this, event)) return;
-    bool focusedPhase = !Owner || Owner->Phase == TPhase::Focused;
-    if (event.What == evKeyDown && focusedPhase) {
-      const int last = static_cast<int>(Strings.size()) - 1;
-      switch (event.KeyDown.KeyCode) {
-        case kbIns:
-          Press(Sel);
-          DrawView();
-          ClearEvent(event);
-          return;
-        case kbDown:
-          if (Sel == last) NavSetKey(event, kbTab);
-          break;
-        case kbUp:
-          if (Sel == 0) NavSetKey(event, kbShiftTab);
-          break;
-        case kbEnter:
-          if (!NavProbe(*this, cmProbeDefault, nullptr)) NavSetKey(event, kbTab);
-          break;
-        default:
-          break;
-      }
-    }
-    NavLeave(*this, event);
-    if (event.What == evNothing) return;
+void TNavRadioButtons::TranslateKey(TEvent& event) {
+  const bool focusedPhase = !Owner || Owner->Phase == TPhase::Focused;
+  if (!focusedPhase) return;
+  const int last = static_cast<int>(Strings.size()) - 1;
+  switch (event.KeyDown.KeyCode) {
+    case kbIns:
+      Press(Sel);
+      DrawView();
+      ClearEvent(event);
+      break;
+    case kbDown:
+      if (Sel == last) NavSetKey(event, kbTab);
+      break;
+    case kbUp:
+      if (Sel == 0) NavSetKey(event, kbShiftTab);
+      break;
+    case kbEnter:
+      if (!NavProbe(*this, cmProbeDefault, nullptr)) NavSetKey(event, kbTab);
+      break;
+    default:
+      break;
   }
-  TCluster::HandleEvent(event);
 }
 
 void TNavRadioButtons::SizeLimits(TPoint& min, TPoint& max) {

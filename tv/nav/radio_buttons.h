@@ -9,22 +9,20 @@
 #pragma once
 
 #include "tv/controls/cluster.h"
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 
-class TNavRadioButtons : public TCluster, public TNavControl {
+class TNavRadioButtons : public TNavigating<TCluster, kNavRadioButtonsType> {
  public:
-  using TCluster::TCluster;
-  // Stream form: the cluster's, then NavFlags and LeaveCommand.
-  explicit TNavRadioButtons(TStream& s);
+  using TNavigating::TNavigating;
 
   void Draw() override;
-  void HandleEvent(TEvent& event) override;
   // At least 1 x 1.
   void SizeLimits(TPoint& min, TPoint& max) override;
   bool Mark(int item) override;
   void Press(int item) override;
   int Column(int item) const override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  void TranslateKey(TEvent& event) override;
 };

@@ -2,19 +2,17 @@
 // and Right on a vertical one, become Shift+Tab and Tab while it is active and focused.
 #pragma once
 
-#include "tv/nav/control.h"
+#include "tv/controls/stream_ids.h"
+#include "tv/nav/navigating.h"
 #include "tv/views/scroll_bar.h"
 
-class TNavScrollBar : public TScrollBar, public TNavControl {
+class TNavScrollBar : public TNavigating<TScrollBar, kNavScrollBarType> {
  public:
-  explicit TNavScrollBar(const TRect& bounds) : TScrollBar(bounds) {}
-  // Stream form: the scroll bar's, then NavFlags and LeaveCommand.
-  explicit TNavScrollBar(TStream& s);
+  using TNavigating::TNavigating;
 
-  void HandleEvent(TEvent& event) override;
   // Vertical: at least 1 x 3 and 1 wide; horizontal: at least 3 x 1 and 1 high.
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  uint16_t StreamType() const override;
-  void Store(TStream& s) const override;
+ protected:
+  void TranslateKey(TEvent& event) override;
 };

@@ -263,6 +263,25 @@ TRawInput KeyFromCodeAndMods(int code, uint8_t mods) {
   return in;
 }
 
+// The keys that CSI and SS3 sequences name by the same final byte: the cursor keys, Home, End,
+// the keypad's centre and F1 to F4 (the forms of one terminal or the other, with or without
+// modifier parameters).
+struct TFinalByteKey {
+  uint8_t Final;
+  TKeyId Key;
+};
+constexpr TFinalByteKey kFinalByteKeys[] = {
+    {'A', TKeyId::Up},   {'B', TKeyId::Down}, {'C', TKeyId::Right},  {'D', TKeyId::Left},
+    {'H', TKeyId::Home}, {'F', TKeyId::End},  {'E', TKeyId::Center}, {'P', TKeyId::F1},
+    {'Q', TKeyId::F2},   {'R', TKeyId::F3},   {'S', TKeyId::F4}};
+
+// The key of a final byte of that table, None for any other byte.
+TKeyId FinalByteKey(uint8_t final) {
+  for (const TFinalByteKey& entry : kFinalByteKeys)
+    if (entry.Final == final) return entry.Key;
+  return TKeyId::None;
+}
+
 }  // namespace
 
 TRawInput KeyFromChar(char32_t ch) {
@@ -473,39 +492,11 @@ TKeyDecoder::TParsed TKeyDecoder::ParseCsi(std::string_view p) {
   uint8_t mods = ModifiersOfParam(ParamAt(params, 1, 1));
   TKeyId id = TKeyId::None;
   switch (fin) {
-    case 'A':
-      id = TKeyId::Up;
-      break;
-    case 'B':
-      id = TKeyId::Down;
-      break;
-    case 'C':
-      id = TKeyId::Right;
-      break;
-    case 'D':
-      id = TKeyId::Left;
-      break;
-    case 'H':
-      id = TKeyId::Home;
-      break;
-    case 'F':
-      id = TKeyId::End;
-      break;
-    case 'E':
-    case 'G':
-      id = TKeyId::Center;
-      break;
-    case 'P':
-      id = TKeyId::F1;
-      break;
-    case 'Q':
-      id = TKeyId::F2;
-      break;
-    case 'S':
-      id = TKeyId::F4;
-      break;
     case 'R':  // F3, unless it is a cursor position report (row;column R)
       if (noParams || ParamAt(params, 0, 1) == 1) id = TKeyId::F3;
+      break;
+    case 'G':
+      id = TKeyId::Center;
       break;
     case 'Z':
       id = TKeyId::Tab;
@@ -549,6 +540,7 @@ TKeyDecoder::TParsed TKeyDecoder::ParseCsi(std::string_view p) {
       r.has = r.in.kind == TRawInput::Kind::Key;
       return r;
     default:
+      id = FinalByteKey(fin);
       break;
   }
   if (id != TKeyId::None) {
@@ -573,83 +565,50 @@ TKeyDecoder::TParsed TKeyDecoder::ParseSs3(std::string_view p) {
   }
   const std::vector<int> params = SplitParams(p.substr(2, i - 2));
   uint8_t mods = ModifiersOfParam(params.back());
-  TKeyId id = TKeyId::None;
-  switch (fin) {
-    case 'A':
-      id = TKeyId::Up;
-      break;
-    case 'B':
-      id = TKeyId::Down;
-      break;
-    case 'C':
-      id = TKeyId::Right;
-      break;
-    case 'D':
-      id = TKeyId::Left;
-      break;
-    case 'H':
-      id = TKeyId::Home;
-      break;
-    case 'F':
-      id = TKeyId::End;
-      break;
-    case 'E':
-      id = TKeyId::Center;
-      break;
-    case 'P':
-      id = TKeyId::F1;
-      break;
-    case 'Q':
-      id = TKeyId::F2;
-      break;
-    case 'R':
-      id = TKeyId::F3;
-      break;
-    case 'S':
-      id = TKeyId::F4;
-      break;
-    case 'M':
-      id = TKeyId::Enter;
-      break;  // keypad Enter
-    case 'a':
-    case 'b':
-    case 'c':
-    case 'd': {  // rxvt: Ctrl+arrows
-      constexpr TKeyId arrows[] = {TKeyId::Up, TKeyId::Down, TKeyId::Right, TKeyId::Left};
-      id = arrows[fin - 'a'];
-      mods = kb::CtrlShift;
-      break;
-    }
-    case 'k':
-      r.has = true;
-      r.in = KeyFromChar(U'+');
-      r.in.KeyCode = kbGrayPlus;
-      return r;
-    case 'm':
-      r.has = true;
-      r.in = KeyFromChar(U'-');
-      r.in.KeyCode = kbGrayMinus;
-      return r;
-    case 'j':
-      r.has = true;
-      r.in = KeyFromChar(U'*');
-      r.in.KeyCode = 0x372A;
-      return r;
-    case 'o':
-      r.has = true;
-      r.in = KeyFromChar(U'/');
-      return r;
-    case 'X':
-      r.has = true;
-      r.in = KeyFromChar(U'=');
-      return r;
-    default:
-      if (fin >= 'l' && fin <= 'y') {  // keypad , - . / 0..9 in application mode
-        r.has = true;
-        r.in = KeyFromChar(static_cast<char32_t>(fin - 'l' + ','));
+  TKeyId id = FinalByteKey(fin);
+  if (id == TKeyId::None) switch (fin) {
+      case 'M':
+        id = TKeyId::Enter;
+        break;  // keypad Enter
+      case 'a':
+      case 'b':
+      case 'c':
+      case 'd': {  // rxvt: Ctrl+arrows
+        constexpr TKeyId arrows[] = {TKeyId::Up, TKeyId::Down, TKeyId::Right, TKeyId::Left};
+        id = arrows[fin - 'a'];
+        mods = kb::CtrlShift;
+        break;
       }
-      return r;
-  }
+      case 'k':
+        r.has = true;
+        r.in = KeyFromChar(U'+');
+        r.in.KeyCode = kbGrayPlus;
+        return r;
+      case 'm':
+        r.has = true;
+        r.in = KeyFromChar(U'-');
+        r.in.KeyCode = kbGrayMinus;
+        return r;
+      case 'j':
+        r.has = true;
+        r.in = KeyFromChar(U'*');
+        r.in.KeyCode = 0x372A;
+        return r;
+      case 'o':
+        r.has = true;
+        r.in = KeyFromChar(U'/');
+        return r;
+      case 'X':
+        r.has = true;
+        r.in = KeyFromChar(U'=');
+        return r;
+      default:
+        if (fin >= 'l' && fin <= 'y') {  // keypad , - . / 0..9 in application mode
+          r.has = true;
+          r.in = KeyFromChar(static_cast<char32_t>(fin - 'l' + ','));
+        }
+        return r;
+    }
   r.has = true;
   r.in = KeyReport(id, mods);
   return r;

@@ -130,6 +130,9 @@ struct TNcursesTerminal::TImpl {
   void TakeNewSize();
   void Arm();
   void Restore();
+
+  bool clearAtExit = false;  // the terminal has no alternate screen (vt100 and the like)
+  std::string clearScreen;   // its clear-screen string
 };
 
 void TNcursesTerminal::TImpl::TakeNewSize() {
@@ -157,6 +160,8 @@ void TNcursesTerminal::TImpl::Restore() {
   if (!suspended) {
     Write(Leave());
     endwin();
+    // Without an alternate screen the editor's picture would stay behind in the shell.
+    if (clearAtExit) Write(clearScreen);
   }
 }
 
@@ -216,6 +221,8 @@ TNcursesTerminal::TNcursesTerminal(const TNcursesOptions& options)
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   typeahead(-1);  // never hold back output because input is waiting
+  m.clearAtExit = TerminfoString("smcup").empty();
+  m.clearScreen = caps.clearScreen;
   m.bell = TerminfoString("bel");
   if (m.bell.empty()) m.bell.push_back('\a');
   m.console = linux_console::IsConsole(m.inFd);

@@ -42,7 +42,7 @@ TEST(ApplicationShell, PrintsTheMessageRunsTheShellAndTakesTheTerminalBack) {
     unsetenv("SHELL");
   }
 
-  EXPECT_EQ(printed, "Geben Sie EXIT ein, um zurückzukehren...\n");
+  EXPECT_EQ(printed, "Geben Sie exit ein, um zurückzukehren...\n");
   std::ifstream in(marker);
   std::string args;
   ASSERT_TRUE(std::getline(in, args)) << "the shell did not run";

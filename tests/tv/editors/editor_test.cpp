@@ -68,7 +68,7 @@ TEST_F(EditorTest, DeleteCommandsOfTheKeyTables) {
   Prefixed(kbCtrlQ, 'H');
   EXPECT_EQ(Marked(), "|\nnext");
   Type("x");
-  h_.Key(0x2C19);  // Ctrl+Y as a German keyboard reports it
+  h_.Key(kbCtrlY);  // the code the key decoder makes for the character 0x19
   EXPECT_EQ(Marked(), "|next");
   // Ctrl+U is no editor key; Alt+Backspace undoes.
   Keys({kbCtrlU});

@@ -131,3 +131,18 @@ TEST(UndoLog, CompoundMakesOneGroupAndStillMergesTyping) {
   EXPECT_EQ(log.Undo(text), (TextMark{0, 0, 0}));
   EXPECT_EQ(text.Text(), "");
 }
+
+TEST(UndoLog, CursorMovesInsideACompoundKeepItOneGroup) {
+  TextBuffer text;
+  text.Load("abc");
+  UndoLog log;
+  log.BeginCompound(UndoLog::Kind::Edit, {3, 3, 3});
+  log.Insert(text, 3, "d");
+  log.Seal();  // a cursor key replayed within the operation
+  log.Begin(UndoLog::Kind::Edit, {0, 0, 0});
+  log.Insert(text, 0, "x");
+  log.EndCompound();
+  EXPECT_EQ(log.GroupCount(), 1u);
+  EXPECT_EQ(log.Undo(text), (TextMark{3, 3, 3}));
+  EXPECT_EQ(text.Text(), "abc");
+}

@@ -252,6 +252,27 @@ TEST_F(NavControlsTest, PasteIsDrawnAndScrollsToTheCursor) {
   EXPECT_EQ(RowOf(line), "◄CDEFGHIJ ") << "the line shows its end with the cursor";
 }
 
+TEST_F(NavControlsTest, ShiftArrowsAfterAPasteSelectFromTheCursor) {
+  TFakeClipboard clipboard;
+  clipboard.Text = "12qqq";
+  SetClipboardAccess(&clipboard);
+  auto* d = new TNavDialog(TRect(5, 2, 45, 10), "Gehe zur");
+  auto* line = new TNavInputLine(TRect(2, 2, 12, 3), 8);
+  d->Insert(line);
+  Run(d);
+  h_.Keys({kbShiftIns});
+  ASSERT_EQ(line->Data, "12qqq");
+  h_.Key(kbLeft, 0, kb::LeftShift);
+  EXPECT_EQ(line->SelStart, 4);
+  EXPECT_EQ(line->SelEnd, 5);  // the last "q", not "12qq" from the field's start
+  // After a deletion too.
+  h_.Keys({kbCtrlDel});
+  ASSERT_EQ(line->Data, "12qq");
+  h_.Key(kbLeft, 0, kb::LeftShift);
+  EXPECT_EQ(line->SelStart, 3);
+  EXPECT_EQ(line->SelEnd, 4);
+}
+
 // A dialog that records the leave broadcasts it hears and who had the focus then.
 class TLeaveDialog : public TNavDialog {
  public:

@@ -131,6 +131,17 @@ TEST_F(EditWindowTest, FrameScrollBarsAndIndicatorFollowTheEditor) {
   EXPECT_EQ(Cells(2, 12, 14), "☼════ 31:2 ═══");
 }
 
+TEST_F(EditWindowTest, TheIndicatorShowsLongPositionsWhole) {
+  WriteFileBytes(File("lang.tex"), std::string(100005, 'x') + "\n");
+  TEditWindow* window = Open(File("lang.tex"));
+  ASSERT_TRUE(window->Editor);
+  h_.Keys({kbEnd});
+  h_.Keys({kbLeft, kbLeft, kbLeft, kbLeft});  // column 100,002
+  EXPECT_NE(h_.Row(12).find(" 1:100002 "), std::string::npos) << h_.Row(12);
+  h_.Post([&] { window->Editor->Indicator->SetValue({99999, 1233999}, false); });
+  EXPECT_NE(h_.Row(12).find(" 1234000:100000 "), std::string::npos) << h_.Row(12);
+}
+
 TEST_F(EditWindowTest, TitleFollowsSaveAsAndTheClipboardsWindowIsClipboard) {
   TEditWindow* window = Open("");
   EXPECT_EQ(window->GetTitle(0), "OhneName");

@@ -1,0 +1,233 @@
+#include "dictionary/defined_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "tv/editors/text_buffer.h"
+
+namespace {
+
+// How a defining command names what it defines.
+enum class Defines {
+  Command,         // \name or {\name}
+  StarredCommand,  // the same; name* is defined too
+  Environment,     // {name}: begin{name and end{name
+  Counter,         // {name}: thename
+  Conditional,     // \ifname: ifname, nametrue, namefalse
+  LoopVariables,   // \name or \name/\other...: each name
+};
+
+struct Definer {
+  std::string_view Word;
+  Defines Kind;
+};
+
+constexpr std::array kDefiners = {
+    Definer{"newcommand", Defines::Command},
+    Definer{"renewcommand", Defines::Command},
+    Definer{"providecommand", Defines::Command},
+    Definer{"DeclareRobustCommand", Defines::Command},
+    Definer{"DeclareMathOperator", Defines::Command},
+    Definer{"NewDocumentCommand", Defines::StarredCommand},
+    Definer{"RenewDocumentCommand", Defines::StarredCommand},
+    Definer{"ProvideDocumentCommand", Defines::StarredCommand},
+    Definer{"DeclareDocumentCommand", Defines::StarredCommand},
+    Definer{"DeclarePairedDelimiter", Defines::StarredCommand},
+    Definer{"DeclarePairedDelimiterX", Defines::StarredCommand},
+    Definer{"newlength", Defines::Command},
+    Definer{"newsavebox", Defines::Command},
+    Definer{"def", Defines::Command},
+    Definer{"gdef", Defines::Command},
+    Definer{"edef", Defines::Command},
+    Definer{"xdef", Defines::Command},
+    Definer{"let", Defines::Command},
+    Definer{"NewCommandCopy", Defines::Command},
+    Definer{"DeclareSIUnit", Defines::Command},
+    Definer{"pgfmathsetmacro", Defines::Command},
+    Definer{"pgfmathtruncatemacro", Defines::Command},
+    Definer{"pgfmathsetlengthmacro", Defines::Command},
+    Definer{"newcount", Defines::Command},
+    Definer{"newdimen", Defines::Command},
+    Definer{"newskip", Defines::Command},
+    Definer{"newtoks", Defines::Command},
+    Definer{"newbox", Defines::Command},
+    Definer{"chardef", Defines::Command},
+    Definer{"mathchardef", Defines::Command},
+    Definer{"newenvironment", Defines::Environment},
+    Definer{"renewenvironment", Defines::Environment},
+    Definer{"NewDocumentEnvironment", Defines::Environment},
+    Definer{"RenewDocumentEnvironment", Defines::Environment},
+    Definer{"ProvideDocumentEnvironment", Defines::Environment},
+    Definer{"DeclareDocumentEnvironment", Defines::Environment},
+    Definer{"newtheorem", Defines::Environment},
+    Definer{"newlist", Defines::Environment},
+    Definer{"lstnewenvironment", Defines::Environment},
+    Definer{"newfloat", Defines::Environment},
+    Definer{"newcounter", Defines::Counter},
+    Definer{"newif", Defines::Conditional},
+    Definer{"foreach", Defines::LoopVariables},
+};
+
+constexpr bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr bool IsEnvironmentChar(char c) {
+  return IsLetter(c) || c == '*';
+}
+
+// Reads one line of a text from a position up to the line's end.
+class LineReader {
+ public:
+  LineReader(const TextBuffer& text, size_t pos, size_t end) : text_(text), pos_(pos), end_(end) {}
+
+  size_t Pos() const { return pos_; }
+  bool AtEnd() const { return pos_ >= end_; }
+  char Peek() const { return AtEnd() ? '\0' : text_.At(pos_); }
+  void Skip() { ++pos_; }
+  bool Take(char c) {
+    if (Peek() != c) return false;
+    ++pos_;
+    return true;
+  }
+  void SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t') ++pos_;
+  }
+  // The run of characters for which allowed is true.
+  template <class Allowed>
+  std::string Run(Allowed allowed) {
+    std::string run;
+    while (!AtEnd() && allowed(Peek())) run += text_.At(pos_++);
+    return run;
+  }
+
+ private:
+  const TextBuffer& text_;
+  size_t pos_;
+  size_t end_;
+};
+
+const Definer* FindDefiner(std::string_view word) {
+  for (const Definer& d : kDefiners)
+    if (d.Word == word) return &d;
+  return nullptr;
+}
+
+// The names one definition makes known; the reader stands right after the defining word.
+std::vector<std::string> DefinedBy(const Definer& definer, LineReader& in) {
+  in.Take('*');
+  in.SkipBlanks();
+  switch (definer.Kind) {
+    case Defines::Command:
+    case Defines::StarredCommand:
+    case Defines::Conditional: {
+      if (in.Take('{')) in.SkipBlanks();
+      if (!in.Take('\\')) return {};
+      const std::string name = in.Run(IsLetter);
+      if (name.empty()) return {};
+      if (definer.Kind == Defines::StarredCommand) return {name, name + "*"};
+      if (definer.Kind == Defines::Conditional && name.size() > 2 && name.starts_with("if"))
+        return {name, name.substr(2) + "true", name.substr(2) + "false"};
+      return {name};
+    }
+    case Defines::LoopVariables: {
+      std::vector<std::string> names;
+      do {
+        in.SkipBlanks();
+        if (!in.Take('\\')) break;
+        std::string name = in.Run(IsLetter);
+        if (name.empty()) break;
+        names.push_back(std::move(name));
+        in.SkipBlanks();
+      } while (in.Take('/'));
+      return names;
+    }
+    case Defines::Environment:
+    case Defines::Counter: {
+      if (!in.Take('{')) return {};
+      in.SkipBlanks();
+      const std::string name =
+          in.Run(definer.Kind == Defines::Counter ? IsLetter : IsEnvironmentChar);
+      if (name.empty()) return {};
+      if (definer.Kind == Defines::Counter) return {"the" + name};
+      return {"begin{" + name, "end{" + name};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void DefinedNames::Scan(const TextBuffer& text, size_t from, size_t to,
+                        std::vector<Definition>& found) const {
+  for (size_t lineStart = from;;) {
+    const size_t lineEnd = std::min(text.LineEndAt(lineStart), to);
+    LineReader in(text, lineStart, lineEnd);
+    while (!in.AtEnd()) {
+      const char c = in.Peek();
+      if (c == '%') break;  // a comment to the end of the line
+      if (c != '\\') {
+        in.Skip();
+        continue;
+      }
+      const size_t start = in.Pos();
+      in.Skip();
+      const std::string word = in.Run(IsLetter);
+      if (word.empty()) {
+        in.Skip();  // a control symbol such as \% or \\ .
+        continue;
+      }
+      if (const Definer* definer = FindDefiner(word)) {
+        for (std::string& name : DefinedBy(*definer, in)) found.push_back({start, std::move(name)});
+      }
+    }
+    if (lineEnd >= to) break;
+    const size_t next = text.NextLineStart(lineEnd);
+    if (next <= lineStart) break;
+    lineStart = next;
+  }
+}
+
+void DefinedNames::Add(const std::string& name) {
+  ++counts_[name];
+}
+
+void DefinedNames::Remove(const std::string& name) {
+  auto it = counts_.find(name);
+  if (it != counts_.end() && --it->second <= 0) counts_.erase(it);
+}
+
+void DefinedNames::Rebuild(const TextBuffer& text) {
+  definitions_.clear();
+  counts_.clear();
+  Scan(text, 0, text.Length(), definitions_);
+  for (const Definition& d : definitions_) Add(d.Name);
+}
+
+void DefinedNames::Update(const TextBuffer& text, size_t pos, size_t removed, size_t inserted) {
+  const size_t length = text.Length();
+  pos = std::min(pos, length);
+  inserted = std::min(inserted, length - pos);
+  // The lines the edit touched: the same start before and after it, and ends that differ by
+  // what the edit added.
+  const size_t from = text.LineStartAt(pos);
+  const size_t newEnd = text.LineEndAt(pos + inserted);
+  const size_t oldEnd = newEnd - inserted + removed;
+
+  auto byStart = [](const Definition& d, size_t offset) { return d.Start < offset; };
+  auto first = std::lower_bound(definitions_.begin(), definitions_.end(), from, byStart);
+  auto last = std::lower_bound(first, definitions_.end(), oldEnd + 1, byStart);
+  for (auto it = first; it != last; ++it) Remove(it->Name);
+  for (auto it = last; it != definitions_.end(); ++it) it->Start = it->Start - removed + inserted;
+
+  std::vector<Definition> found;
+  Scan(text, from, newEnd, found);
+  for (const Definition& d : found) Add(d.Name);
+  const auto at = definitions_.erase(first, last);
+  definitions_.insert(at, std::make_move_iterator(found.begin()),
+                      std::make_move_iterator(found.end()));
+}
+
+bool DefinedNames::Contains(std::string_view name) const {
+  return counts_.find(std::string(name)) != counts_.end();
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# End-to-end test of terminal resizes in tmux: after the terminal was 1x1 and 2x2 and grows to
+# 120x40 again, the menu bar, the status line, the running clock and the memory display are
+# back in their places, and no remains of them stay on the desktop.
+# Arguments: the program directory of the build, the source directory.
+set -u
+
+program_dir=${1:?program directory}
+command -v tmux >/dev/null 2>&1 || { echo "FAIL: tmux is not installed" >&2; exit 1; }
+[ -x "$program_dir/ZOLT" ] || { echo "FAIL: $program_dir/ZOLT is missing" >&2; exit 1; }
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-resize.XXXXXX")
+socket="zolt-resize-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
+wait_for() {
+  local text=$1 tries=$(( ${2:-10} * 10 ))
+  while [ "$tries" -gt 0 ]; do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+echo "Hallo" > "$tmp/text.tex"
+tmux -L "$socket" new-session -d -s zolt -x 120 -y 40 \
+  "cd '$tmp' && TERM=xterm-256color '$program_dir/ZOLT' text.tex; echo \"EXIT=\$?\"; sleep 60"
+wait_for "text.tex" || fail "the editor did not start: $(screen)"
+for size in "1 1" "2 2" "120 40"; do
+  set -- $size
+  tmux -L "$socket" resize-window -t zolt -x "$1" -y "$2"
+  sleep 0.8
+done
+wait_for "F1 Hilfe" || fail "the status line did not come back: $(screen)"
+first=$(screen | head -1)
+echo "$first" | grep -qE '[0-9]{2}:[0-9]{2}:[0-9]{2} *$' || fail "no clock at the right of the menu row: $first"
+sleep 1.5
+second=$(screen | head -1)
+[ "$first" != "$second" ] || fail "the clock does not run: $second"
+last=$(screen | sed -n 40p)
+echo "$last" | grep -qE '[0-9]+K *$' || fail "no memory display at the right of the status line: $last"
+# Between the first and the last row only the window and the desktop: no stray digits of the
+# memory display or the clock at the right edge.
+screen | sed -n '2,39p' | grep -qE '[0-9]{3,}K|[0-9]{2}:[0-9]{2}:[0-9]{2}' &&
+  fail "remains of the gadgets on the desktop: $(screen)"
+tmux -L "$socket" send-keys -t zolt M-x
+wait_for "EXIT=0" || fail "the editor did not end with 0: $(screen)"
+exit "$failed"
