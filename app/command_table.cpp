@@ -16,6 +16,7 @@
 #include "desktop/open_file_window.h"
 #include "dictionary/command_dictionary.h"
 #include "editor/tex_edit_window.h"
+#include "help/latex_browser.h"
 #include "settings/recent_files.h"
 #include "settings/settings.h"
 #include "textblocks/text_blocks.h"
@@ -195,6 +196,10 @@ bool DoRecentFile(TTexApp&, TEvent& event) {
   if (!name.empty()) Open(name);
   return true;
 }
+bool DoLatexBrowser(TTexApp&, TEvent&) {
+  OpenLatexBrowser("");
+  return true;
+}
 bool DoInformation(TTexApp&, TEvent&) {
   ShowInformationBox();
   return true;
@@ -237,8 +242,8 @@ bool DoShowClipboard(TTexApp&, TEvent&) {
 }
 
 // Sorted by command number. Entries without an action belong to later parts of the program:
-// the settings dialogs (115 to 117, 168, 1007, 1013), the tool definitions (153), the LaTeX
-// browser (161) and the screen modes.
+// the settings dialogs (115 to 117, 168, 1007, 1013), the tool definitions (153) and the
+// screen modes.
 constexpr std::array kTable = {
     TAppCommand{cmNew, DoNew},
     TAppCommand{cmOpen, DoOpen},
@@ -263,7 +268,7 @@ constexpr std::array kTable = {
     TAppCommand{cmRecentFile5, DoRecentFile},
     TAppCommand{cmToolDefinitions, nullptr},
     TAppCommand{cmEditDictionary, DoEditDictionary},
-    TAppCommand{cmLatexBrowser, nullptr},
+    TAppCommand{cmLatexBrowser, DoLatexBrowser},
     TAppCommand{cmKeyboard, nullptr},
     TAppCommand{cmInformation, DoInformation},
     TAppCommand{cmPuzzle, DoPuzzle},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command_table.h"
+#include "app/help_requests.h"
 #include "app/register_program.h"
 #include "base/command_rows.h"
 #include "base/commands.h"
@@ -26,6 +27,7 @@
 #include "tv/menus/status_line.h"
 #include "tv/views/background.h"
 #include "tv/views/screen.h"
+#include "tv/windows/help_window.h"
 #include "ui/editor_dialog_hook.h"
 #include "ui/file_open_dialog.h"
 #include "ui/program_resources.h"
@@ -90,6 +92,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     ClipWindow->Editor->CanUndo = false;
   }
   LoadCommandDictionary();
+  // Help windows open on the desktop shrunk by 5 columns and 4 rows on every side.
+  if (Desktop) {
+    TRect help = Desktop->GetExtent();
+    help.Grow(-5, -4);
+    THelpWindow::Bounds = help;
+  }
 
   InsertBannerBox();
   LoadDesktopFileAtStart(BannerBox);
@@ -227,6 +235,7 @@ void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
   TMacroApp::GetEvent(event);
   // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
+  AnswerHelpRequest(*this, event);
   // Right and middle clicks do nothing anywhere in the program.
   if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
 }

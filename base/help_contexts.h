@@ -43,6 +43,19 @@ inline constexpr uint16_t hcMouseOptions = 31;   // the mouse options dialog
 inline constexpr uint16_t hcHelpContents = 33;   // the contents page
 inline constexpr uint16_t hcEditorKeys = 653;    // the editor's keys (help command 131)
 inline constexpr uint16_t hcLatexBrowser = 728;  // the LaTeX browser window
+// The help window itself: a context of the commands' range, so that the status line leaves it
+// its own keys (Alt+F1 goes back to the previous page there).
+inline constexpr uint16_t hcHelpWindow = hcCommand(cmHelp);
+
+// The LaTeX overview pages that the Hilfe menu opens (38 and 49 are LaTeX index entries too).
+inline constexpr uint16_t hcPageStyles = 38;               // "pagestyles"
+inline constexpr uint16_t hcSectioning = 44;               // the sectioning commands
+inline constexpr uint16_t hcEnvironments = 45;             // the environments
+inline constexpr uint16_t hcFonts = 46;                    // fonts and sizes
+inline constexpr uint16_t hcMathematics = 47;              // formulas
+inline constexpr uint16_t hcSpecialCharacters = 48;        // special characters and German text
+inline constexpr uint16_t hcSingleCharacterCommands = 49;  // "Einzeichenbefehle"
+inline constexpr uint16_t hcAbout = 6;                     // "About": the information box's page
 
 // The dialogs built at run time, and their fields.
 inline constexpr uint16_t hcProgramCalls = 654;   // "TeX-Programaufrufe"

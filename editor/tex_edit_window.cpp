@@ -18,12 +18,15 @@
 #include "editor/paragraph_format.h"
 #include "editor/sort_lines.h"
 #include "editor/typing_aids.h"
+#include "lognav/log_navigation.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "settings/settings.h"
 #include "textblocks/substitution_list.h"
 #include "textblocks/text_block_dialog.h"
 #include "textblocks/text_block_insertion.h"
 #include "textblocks/text_blocks.h"
+#include "toolchain/command_template.h"
 #include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
@@ -110,6 +113,19 @@ void TTeXEditWindow::LockViews() {
 void TTeXEditWindow::UnlockViews() {
   if (Editor) Editor->Unlock();
   Unlock();
+}
+
+TEditWindow* TTeXEditWindow::LogWindow() {
+  return LogWindowOf(MainOrCurrentFile(Settings.MainTexFile.View(), GetTitle(0)));
+}
+
+void TTeXEditWindow::StepThroughLog(uint16_t command) {
+  const LogStepKind kind = command == cmFirstError  ? LogStepKind::First
+                           : command == cmPrevError ? LogStepKind::Previous
+                           : command == cmNextError ? LogStepKind::Next
+                                                    : LogStepKind::Last;
+  if (TEditWindow* log = LogWindow())
+    ::StepThroughLog(kind, *log, Options, Settings.MainTexFile.Get());
 }
 
 std::string TTeXEditWindow::WordAtCursor() {
@@ -340,6 +356,18 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       // Not cleared: the command goes on to the framework's window and the application.
       if (Editor) ApplySubstitutionList(*Editor);
       return;
+    case cmFirstError:
+    case cmPrevError:
+    case cmNextError:
+      if (!GetState(sfActive) || !GetState(sfFocused)) return;  // left to the focused window
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmLastError:
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmShowLog:
+      if (TEditWindow* log = LogWindow()) log->Select();
+      break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;
       GoToPosition(Marker);

@@ -15,5 +15,8 @@ EditorOptions EditorOptionsOf(const TSettings& settings) {
   options.AutoWrap = settings.AutoWrap;
   options.CheckWhileTyping = settings.CheckWhileTyping;
   options.RightMargin = settings.RightMargin;
+  options.ArrangeLogWindows = settings.ArrangeLogWindows;
+  options.StopAtOverfull = settings.StopAtOverfull;
+  options.StopAtUnderfull = settings.StopAtUnderfull;
   return options;
 }

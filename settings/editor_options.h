@@ -20,6 +20,11 @@ struct EditorOptions {
   bool CheckWhileTyping = true;  // command names are checked against the dictionary;
                                  // the formatter knows comments and \item
   uint16_t RightMargin = 78;     // the column beyond which a line wraps
+
+  // A step through the TeX log puts source and log window one above the other.
+  bool ArrangeLogWindows = true;
+  bool StopAtOverfull = true;    // a step through the log stops at "Overfull" box warnings
+  bool StopAtUnderfull = false;  // a step through the log stops at "Underfull" box warnings
 };
 
 // The editor options the settings record holds.

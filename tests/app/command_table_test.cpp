@@ -97,17 +97,17 @@ int ColumnOf(const std::string& row, std::string_view text) {
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
   const std::set<uint16_t> withAction = {
-      cmNew,           cmOpen,           cmSaveAll,       cmChangeDir,     cmCloseAll,
-      cmOpenTex,       cmOpenSty,        cmSetMainFile,   cmClearMainFile, cmRunPending,
-      cmOpenAtCursor,  cmOpenNamed,      cmRecentFile1,   cmRecentFile2,   cmRecentFile3,
-      cmRecentFile4,   cmRecentFile5,    cmInformation,   cmPuzzle,        cmCalendar,
-      cmAsciiTable,    cmCalculator,     cmColors,        cmSaveDesktop,   cmLoadDesktop,
-      cmShowClipboard, cmEditDictionary, cmEditTextBlocks};
+      cmNew,           cmOpen,           cmSaveAll,        cmChangeDir,     cmCloseAll,
+      cmOpenTex,       cmOpenSty,        cmSetMainFile,    cmClearMainFile, cmRunPending,
+      cmOpenAtCursor,  cmOpenNamed,      cmRecentFile1,    cmRecentFile2,   cmRecentFile3,
+      cmRecentFile4,   cmRecentFile5,    cmInformation,    cmPuzzle,        cmCalendar,
+      cmAsciiTable,    cmCalculator,     cmColors,         cmSaveDesktop,   cmLoadDesktop,
+      cmShowClipboard, cmEditDictionary, cmEditTextBlocks, cmLatexBrowser};
   // Carried out by later parts of the program; the table holds them already.
   const std::set<uint16_t> later = {
-      cmProgramCalls, cmPrintOptions, cmEditorOptions, cmToolDefinitions, cmLatexBrowser,
-      cmKeyboard,     cmMouse,        cmSound,         cmVideoKeepMode,   cmVideoMode80x25,
-      cmVideoMode8x8, cmVideoMode41,  cmVideoMode55,   cmVideoMode55x8,   cmVideoModeFree};
+      cmProgramCalls, cmPrintOptions, cmEditorOptions, cmToolDefinitions, cmKeyboard,
+      cmMouse,        cmSound,        cmVideoKeepMode, cmVideoMode80x25,  cmVideoMode8x8,
+      cmVideoMode41,  cmVideoMode55,  cmVideoMode55x8, cmVideoModeFree};
   std::set<uint16_t> inTable;
   for (const TAppCommand& entry : AppCommandTable()) {
     inTable.insert(entry.Command);
