@@ -1,9 +1,11 @@
 #include "editor/bracket_match.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "editor/key_classes.h"
 #include "editor/tex_edit_window.h"
 
 namespace {
@@ -52,11 +54,15 @@ std::optional<size_t> FindPartnerBracket(const TextBuffer& text, size_t at) {
   const bool opening = k % 2 == 0;
   const char partner = pairs[opening ? k + 1 : k - 1];
   if (!opening && at == 0) return std::nullopt;
+  // The depth changes by a table lookup per byte: one well predicted branch per byte, which keeps
+  // a scan through a long text short.
+  std::array<int8_t, 256> change{};
+  change[static_cast<unsigned char>(c)] = 1;
+  change[static_cast<unsigned char>(partner)] = -1;
   int64_t depth = 1;
   return Scan(text, opening ? at + 1 : at - 1, opening, [&](size_t, char b) {
-    if (b == partner) return --depth == 0;
-    if (b == c) ++depth;
-    return false;
+    depth += change[static_cast<unsigned char>(b)];
+    return depth == 0;
   });
 }
 
@@ -101,10 +107,9 @@ void MatchBracket(TTeXEditWindow& window) {
   TTeXEditor* editor = window.TeXEditor();
   if (!editor || editor->CurPtr >= editor->BufLen()) return;
   const size_t at = editor->CurPtr;
-  const bool bracket =
-      std::string_view(kBracketPairs).find(editor->BufChar(at)) != std::string_view::npos &&
-      editor->BufChar(at) != 0;
   const std::optional<size_t> target =
-      bracket ? FindPartnerBracket(editor->Buffer, at) : FindNextSameChar(editor->Buffer, at);
+      IsBracketChar(static_cast<unsigned char>(editor->BufChar(at)))
+          ? FindPartnerBracket(editor->Buffer, at)
+          : FindNextSameChar(editor->Buffer, at);
   if (target) editor->MoveCursor(*target, false);
 }
