@@ -3,6 +3,8 @@
 #include "base/own_file_name.h"
 #include "desktop/available_memory.h"
 #include "desktop/info_box.h"
+#include "settings/keyboard_rate.h"
+#include "settings/mouse_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "toolchain/exit_batch_file.h"
@@ -17,7 +19,10 @@ void RunStartStepsAfterProgramFile() {
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
   ApplyDefaults();
+  // Every settings record read hands its repeat timing to the keyboard.
+  KeyboardRateHook = &ApplyStoredTypematic;
   LoadSettings();
+  ApplyMouseSettings(MouseSettingsOf(Settings));
 }
 
 void RunEndSteps() {
