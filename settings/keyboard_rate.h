@@ -9,11 +9,6 @@
 
 class TScrollBar;
 
-// The typematic byte: bits 0 to 4 the rate, bits 5 and 6 the delay.
-constexpr uint8_t TypematicByte(uint8_t delay, uint8_t rate) {
-  return static_cast<uint8_t>(((delay & 0x03) << 5) | (rate & 0x1F));
-}
-
 // Hands delay (0 to 3: 1/4 s to 1 s) and rate (0 to 31: about 30 to 2 repeats a second) to
 // the keyboard; false when it cannot take them.
 bool SendTypematic(uint8_t delay, uint8_t rate);
