@@ -96,6 +96,8 @@ class TEditor : public TView {
   // Replaces the whole text by loaded bytes (encoding and line end as detected); the cursor goes
   // to the start, the undo log is cleared, Modified becomes false.
   void SetText(std::string_view bytes);
+  // Starts editing the text Buffer was just loaded with, as SetText does.
+  void TextLoaded();
 
   // ---- editing ----
   // Inserts UTF-8 text (converted to the text's encoding, its line ends to the text's line end)

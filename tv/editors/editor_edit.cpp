@@ -27,6 +27,10 @@ bool HasLineBreak(std::string_view text) {
 
 void TEditor::SetText(std::string_view bytes) {
   Buffer.Load(bytes);
+  TextLoaded();
+}
+
+void TEditor::TextLoaded() {
   UndoBuffer.Clear();
   CurPtr = SelStart = SelEnd = 0;
   Selecting = BlockPinned = false;
