@@ -33,11 +33,14 @@ inline constexpr uint16_t efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002,
 //                      (cmYes reads the file again, dropping the changes)
 //   edReplaceFile      std::string* file name: Save As onto an existing file (cmYes replaces)
 //   edNotRegularFile   std::string* file name: a FIFO, device or directory, never opened
+//   edWriteProtected   std::string* file name: a save refused because the file is read-only
+//   edNoDirectory      std::string* file name: a save into a directory that does not exist
 inline constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
                      edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
                      edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10, edRestoreCopy = 11,
                      edPasteRefused = 12, edChangedOnDisk = 13, edReloadChanged = 14,
-                     edReplaceFile = 15, edNotRegularFile = 16;
+                     edReplaceFile = 15, edNotRegularFile = 16, edWriteProtected = 17,
+                     edNoDirectory = 18;
 
 using TEditorDialog = uint16_t (*)(int dialog, void* info);
 
