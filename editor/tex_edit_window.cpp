@@ -39,7 +39,8 @@ namespace {
 // The go-to-line prompt.
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
-constexpr size_t kGoToLineLength = 5;
+// The field takes at least five digits and as many as the text's last line number has.
+constexpr size_t kGoToLineMinLength = 5;
 
 // Ctrl+Y deletes the line and never checks a command word. Its character is tested, since the
 // key's code differs between keyboards.
@@ -74,7 +75,7 @@ long GoToLineNumber(std::string_view text) {
   long number = 0;
   for (; p < text.size(); ++p) {
     if (!std::isdigit(static_cast<unsigned char>(text[p]))) return 0;
-    if (number < 100000000) number = number * 10 + (text[p] - '0');
+    if (number < 1000000000000L) number = number * 10 + (text[p] - '0');
   }
   return negative ? -number : number;
 }
@@ -172,8 +173,9 @@ void TTeXEditWindow::GoToPosition(TPoint position) {
 
 void TTeXEditWindow::GoToLine() {
   std::string text;
-  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine},
-                    hcGoToLine))
+  const size_t length =
+      std::max(kGoToLineMinLength, Editor ? std::to_string(Editor->LineCount()).size() : 0);
+  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, length, hcGoToLine}, hcGoToLine))
     return;
   const long number = GoToLineNumber(text);
   if (number <= 0) return;

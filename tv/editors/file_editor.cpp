@@ -91,11 +91,11 @@ std::string TFileEditor::Title() const {
 }
 
 bool TFileEditor::LoadFile() {
-  std::string bytes;
   FileResult result;
   try {
-    result = ReadWholeFile(FileName, bytes);
+    result = ReadWholeFile(FileName, Buffer);  // straight into the buffer: one copy
   } catch (const std::bad_alloc&) {
+    SetText({});
     // A text larger than memory: said once, and the editor stays empty and invalid (so no
     // window is made of it, wherever it was opened from: a dialog, the command line or a
     // stored desktop).
@@ -104,7 +104,7 @@ bool TFileEditor::LoadFile() {
   }
   switch (result) {
     case FileResult::Ok:
-      SetText(bytes);
+      TextLoaded();
       break;
     case FileResult::NotFound:
       SetText({});
@@ -113,6 +113,7 @@ bool TFileEditor::LoadFile() {
       EditorDialog(edNotRegularFile, &FileName);
       return false;
     default:
+      SetText({});
       EditorDialog(edReadError, &FileName);
       return false;
   }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,11 @@ class TextBuffer {
   // Replaces the whole text by loaded bytes: the encoding becomes Cp437 when the bytes are not
   // valid UTF-8, and the line end is that of the first line break (LF when there is none).
   void Load(std::string_view bytes);
+  // The same for bytes read straight into the buffer: read(dst, room) puts up to room bytes at
+  // dst and returns their count, 0 at the end, or -1 for a failure (then the text is empty and
+  // LoadFrom returns false). expected is the size to make room for at once (a file's size);
+  // a longer input grows the buffer. An exception from read leaves the text empty.
+  bool LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read);
   // Empties the text and makes it a new text (UTF-8, LF).
   void Clear();
 
@@ -134,10 +141,36 @@ class TextBuffer {
   // Number of LF bytes before pos.
   size_t BreaksBefore(size_t pos) const;
 
+  // Storage that a resize does not zero: a loaded text is written once, by the read itself, and
+  // pages of the gap are not touched before text goes there.
+  template <typename T>
+  struct UninitializedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) {}
+    template <typename U>
+    void construct(U* p) {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Storage = std::vector<char, UninitializedAllocator<char>>;
+
+  // Indexes the line breaks of the bytes [from, to) just read and checks them as UTF-8 from
+  // *checked on; a sequence cut by the block's end waits for the next block unless last.
+  void IndexLoaded(size_t from, size_t to, size_t* checked, bool* valid, bool last);
+
   size_t min_gap_;
-  std::vector<char> data_;  // text before the gap, the gap, text after the gap
-  size_t gap_start_ = 0;    // text position (and storage index) of the gap
-  size_t size_ = 0;         // text length
+  Storage data_;          // text before the gap, the gap, text after the gap
+  size_t gap_start_ = 0;  // text position (and storage index) of the gap
+  size_t size_ = 0;       // text length
   // The line-break index, split at the gap so that an edit there touches no other entry:
   // before_ holds the positions of the LFs before the gap in ascending order; after_ holds, for
   // each LF after the gap, its distance from the text's end (Length() - position) in ascending
