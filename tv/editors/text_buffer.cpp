@@ -23,7 +23,7 @@ void TextBuffer::Load(std::string_view bytes) {
     if (p == nullptr) break;
     before_.push_back(static_cast<size_t>(p - base));
   }
-  encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
+  encoding_ = EncodingOfLoadedText(bytes);
   line_end_ = LineEnding::Lf;
   if (!before_.empty() && before_.front() > 0 && bytes[before_.front() - 1] == '\r') {
     line_end_ = LineEnding::CrLf;
@@ -198,7 +198,7 @@ size_t TextBuffer::NextChar(size_t pos) const {
   if (pos >= size_) return size_;
   unsigned char c = static_cast<unsigned char>(At(pos));
   if (c == '\r') return pos + (LineBreakLengthAt(pos) == 2 ? 2 : 1);
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos + 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos + 1;
   char buf[4];
   size_t n = Utf8SequenceLength(Window(*this, pos, buf), 0);
   return pos + (n == 0 ? 1 : n);
@@ -209,7 +209,7 @@ size_t TextBuffer::PrevChar(size_t pos) const {
   if (pos == 0) return 0;
   unsigned char c = static_cast<unsigned char>(At(pos - 1));
   if (c == '\n') return pos >= 2 && At(pos - 2) == '\r' ? pos - 2 : pos - 1;
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos - 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos - 1;
   // A valid sequence ending at pos starts with a lead byte, which no earlier sequence can
   // contain, so this agrees with reading forward from the line start.
   for (size_t k = 2; k <= 4 && k <= pos; ++k) {
@@ -225,9 +225,9 @@ char32_t TextBuffer::CharAt(size_t pos, size_t* length) const {
     return 0;
   }
   unsigned char c = static_cast<unsigned char>(At(pos));
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) {
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) {
     if (length) *length = 1;
-    return c < 0x80 ? c : Cp437ToUnicode(c);
+    return DecodeByte(encoding_, c);
   }
   char buf[4];
   std::string_view w = Window(*this, pos, buf);
@@ -267,7 +267,7 @@ size_t TextBuffer::PosOfColumn(size_t line_start, size_t column) const {
 std::string TextBuffer::EncodeChar(char32_t ch) const {
   if (ch < 0x80) return std::string(1, static_cast<char>(ch));
   if (encoding_ == TextEncoding::Utf8) return EncodeUtf8(ch);
-  int code = UnicodeToCp437(ch);
+  int code = EncodeByte(encoding_, ch);
   return code < 0 ? std::string() : std::string(1, static_cast<char>(code));
 }
 
@@ -284,7 +284,7 @@ std::string TextBuffer::FromUtf8(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    int code = UnicodeToCp437(ch);
+    int code = EncodeByte(encoding_, ch);
     out += code < 0 ? '?' : static_cast<char>(code);
     i += n;
   }
@@ -301,7 +301,7 @@ bool TextBuffer::CanHold(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    if (UnicodeToCp437(ch) < 0) return false;
+    if (EncodeByte(encoding_, ch) < 0) return false;
     i += n;
   }
   return true;
@@ -316,7 +316,7 @@ std::string TextBuffer::ToUtf8(std::string_view bytes) const {
     if (c < 0x80) {
       out += b;
     } else {
-      out += EncodeUtf8(Cp437ToUnicode(c));
+      out += EncodeUtf8(DecodeByte(encoding_, c));
     }
   }
   return out;
