@@ -11,8 +11,13 @@
 #include "dictionary/command_dictionary.h"
 #include "dictionary/command_word.h"
 #include "dictionary/program_dictionary.h"
+#include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "editor/line_wrap.h"
+#include "editor/paragraph_format.h"
+#include "editor/sort_lines.h"
+#include "editor/typing_aids.h"
 #include "lognav/log_navigation.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
@@ -93,6 +98,7 @@ void TTeXEditWindow::SetOptions(const EditorOptions& options) {
   if (!Editor) return;
   Editor->AutoIndent = options.AutoIndent;
   if (!Editor->IsClipboard()) Editor->CanUndo = options.UndoEnabled;
+  if (TTeXEditor* editor = TeXEditor()) editor->EnvIndent = options.EnvIndent;
 }
 
 TTeXEditor* TTeXEditWindow::TeXEditor() const {
@@ -181,13 +187,8 @@ void TTeXEditWindow::InsertChosenTextBlock() {
   CheckBeforeTextBlock(*text);
   InsertTextBlock(*Editor, *text);
   ReturnAfterCancelledCheck();
-  // The line wrap joins here once it exists: with AutoWrap and no selection, WrapLine.
-}
-
-void TTeXEditWindow::RemoveBracketHighlight() {
-  if (!BracketsShown) return;
-  BracketsShown = false;
-  if (Editor) Editor->DrawView();
+  // The inserted text may have taken the line past the right margin.
+  if (Options.AutoWrap && !Editor->HasSelection()) WrapLine(*this);
 }
 
 void TTeXEditWindow::HandleEvent(TEvent& event) {
@@ -212,10 +213,11 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
   const bool editing = IsEditingKey(code);
+  const bool bracketKey = IsBracketChar(KeyChar(event));
 
-  // A bracket highlight goes with any key; the cursor stays where it is unless a command
-  // check is cancelled.
-  RemoveBracketHighlight();
+  // A bracket highlight goes with any key.
+  HideBracketPair(*this);
+  // The cursor stays where it is unless a command check is cancelled.
   CheckSettled = true;
   // A key that ends a word, or a move right after an edit, checks the command word it ends.
   const char32_t ch = event.KeyDown.Char != 0 ? event.KeyDown.Char : event.KeyDown.CharCode();
@@ -223,8 +225,50 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
       (!IsWordKeyChar(ch) || (!editing && LastKeyEdited)))
     CheckCommandWordAtCursor(editing);
   LastKeyEdited = editing || code == kbDel;
+  // Column memory: a vertical key notes the column, any other key forgets it.
+  NoteWantedColumn(*this, code);
+  // The keys with a meaning of their own in this window.
+  HandleOwnKey(event);
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
+  // The line wraps once the cursor has gone past the right margin.
+  if (Options.AutoWrap && Editor && !Editor->HasSelection()) WrapLine(*this);
+  // Back to the noted column after a vertical move.
+  RestoreWantedColumn(*this, code);
   ReturnAfterCancelledCheck();
+  // The bracket at the cursor (or the one just typed) and its partner light up.
+  if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
+      !Editor->HasSelection()) {
+    ShowBracketPair(*this, bracketKey);
+  }
+}
+
+// Tab aligns (SmartTab), Ctrl+Home and Ctrl+End go to the window's top and bottom line,
+// Alt+Backspace undoes, Del joins lines tidily (DelJoinsLines), umlauts become quote forms
+// (UmlautsAsQuotes). A key carried out here is cleared; the others go on to the editor.
+void TTeXEditWindow::HandleOwnKey(TEvent& event) {
+  switch (event.KeyDown.KeyCode) {
+    case kbTab:
+      if (!Options.SmartTab) return;
+      if (!AlignmentTab(*this)) TEditWindow::HandleEvent(event);
+      break;
+    case kbCtrlHome:
+      GoToWindowTop(*this);
+      break;
+    case kbCtrlEnd:
+      GoToWindowBottom(*this);
+      break;
+    case kbAltBack:
+      event.SetCommand(cmUndo);
+      TEditWindow::HandleEvent(event);
+      break;
+    case kbDel:
+      if (!Options.DelJoinsLines || !TidyJoin(*this)) return;
+      break;
+    default:
+      if (Options.UmlautsAsQuotes) ConvertUmlautKey(*this, event);
+      return;
+  }
+  ClearEvent(event);
 }
 
 void TTeXEditWindow::CheckCommandWordAtCursor(bool editingKey) {
@@ -269,7 +313,7 @@ void TTeXEditWindow::Close() {
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
-  RemoveBracketHighlight();
+  HideBracketPair(*this);
   if (IsProgramRunCommand(event.Message.Command)) {
     // With the pending command stored the event goes on as cmRunPending, which the
     // application answers by ending the editor for the run.
@@ -294,6 +338,16 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmGotoLine:
       GoToLine();
       break;
+    case cmMatchBracket:
+      MatchBracket(*this);
+      break;
+    case cmFormatParagraphs:
+      FormatParagraphsCommand(*this);
+      break;
+    case cmSortLines:
+      // The command goes on to the framework's handler afterwards.
+      if (TTeXEditor* editor = TeXEditor()) SortLines(*editor);
+      return;
     case cmInsertTextBlock:
       InsertChosenTextBlock();
       break;

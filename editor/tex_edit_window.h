@@ -81,11 +81,11 @@ class TTeXEditWindow : public TEditWindow {
 
  private:
   void HandleKey(TEvent& event);
+  void HandleOwnKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
   // Commands 108 to 111: one step through the log.
   void StepThroughLog(uint16_t command);
-  void RemoveBracketHighlight();
   // Checks the command word before the cursor (see CheckCommandWord); a cancelled question
   // leaves CheckReturnPos and CheckSettled for ReturnAfterCancelledCheck.
   void CheckCommandWordAtCursor(bool editingKey);

@@ -1,5 +1,6 @@
 #include "tv/editors/file_editor.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,6 +139,26 @@ bool TFileEditor::LoadFile() {
   return true;
 }
 
+namespace {
+
+// Which message tells why a file could not be made or written: a read-only file, a directory
+// that does not exist, or anything else.
+int CreateErrorDialog(const std::string& fileName) {
+  // The effective user decides (as for the write itself).
+  if (::faccessat(AT_FDCWD, fileName.c_str(), F_OK, AT_EACCESS) == 0 &&
+      ::faccessat(AT_FDCWD, fileName.c_str(), W_OK, AT_EACCESS) != 0)
+    return edWriteProtected;
+  const size_t slash = fileName.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".")
+                          : slash == 0               ? std::string("/")
+                                                     : fileName.substr(0, slash);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return edNoDirectory;
+  return edCreateError;
+}
+
+}  // namespace
+
 bool TFileEditor::SaveFile() {
   // Another program's change is not overwritten unasked (a file that went away is simply made
   // again).
@@ -150,7 +171,7 @@ bool TFileEditor::SaveFile() {
   const bool backup = (EditorFlags & efBackupFiles) != 0;
   FileResult result = SaveFileAtomically(FileName, Buffer.FrontPart(), Buffer.BackPart(), backup);
   if (result == FileResult::CreateError) {
-    EditorDialog(edCreateError, &FileName);
+    EditorDialog(CreateErrorDialog(FileName), &FileName);
     return false;
   }
   if (result != FileResult::Ok) {
