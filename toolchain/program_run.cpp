@@ -2,6 +2,7 @@
 
 #include "base/commands.h"
 #include "settings/settings.h"
+#include "settings/template_trust.h"
 #include "toolchain/command_template.h"
 #include "toolchain/pending_command.h"
 #include "tv/app/program.h"
@@ -79,6 +80,8 @@ std::string PrintCommandLine(const TSettings& settings, std::string_view target)
 
 bool PrepareProgramRun(uint16_t command, const std::function<std::string()>& windowTitle) {
   if (!IsProgramRunCommand(command)) return false;
+  // A stranger's settings file runs nothing before the user has seen its templates.
+  if (!EnsureTemplatesTrusted()) return false;
   if (command == cmPrintDvi &&
       ExecuteResourceDialog("PrintDialog", &Settings.PrintRequest) == cmCancel)
     return false;

@@ -27,7 +27,9 @@ std::string RunCommandLine(const TSettings& settings, uint16_t command, std::str
 // for page selection 1 or 2, and last a blank and the bare target name.
 std::string PrintCommandLine(const TSettings& settings, std::string_view target);
 
-// Carries out a run command for the window whose title windowTitle gives: for cmPrintDvi the
+// Carries out a run command for the window whose title windowTitle gives: templates of an
+// untrusted settings file are shown and asked about first (settings/template_trust.h; false,
+// and nothing else happens, when the user declines); for cmPrintDvi the
 // print dialog on Settings.PrintRequest first (false, and nothing else happens, when it is not
 // confirmed); then the save-all broadcast when SaveBeforeRun is on; then PendingCommand from
 // the window's title as it is after saving (an untitled text has its new name by then).

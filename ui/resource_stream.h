@@ -1,21 +1,22 @@
-// The stream the resource file is read through. It differs from the framework's buffered file
-// stream only in its reaction to errors: any error (missing file, read error, an unknown type
-// in a resource) is fatal. The framework is shut down, "Error in stream: Code = <status>
-// Info = <info>" and a line end go to the message output, and the program ends with exit
-// code 1 at once (the shutdown steps of the main program do not run).
+// The stream the resource file is read through. The file is small and read whole when the
+// stream is made, so that another copy written over it while the editor runs cannot break the
+// dialogs to come. Any error (missing file, read error, an unknown type in a resource) is
+// fatal: the modified texts are saved as emergency copies (tv/editors/emergency_save.h), the
+// framework is shut down, "Error in stream: Code = <status> Info = <info>" and a line end go to
+// the message output, and the program ends with exit code 1 at once (the shutdown steps of the
+// main program do not run).
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
-#include "tv/objects/buf_stream.h"
+#include "tv/objects/memory_stream.h"
 
-class TResourceStream : public TBufStream {
+class TResourceStream : public TMemoryStream {
  public:
-  static constexpr size_t kBufferSize = 4096;
-
-  // Opens path for reading; a file that cannot be opened is fatal right here.
+  // Reads path whole; a file that cannot be opened or read is fatal right here (stInitError
+  // with errno).
   explicit TResourceStream(const std::string& path);
 
   void Error(int code, int info) override;

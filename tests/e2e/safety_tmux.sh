@@ -59,7 +59,7 @@ start() {
   runs=$((runs + 1))
   socket="zolt-safety-$$-$runs"
   tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
-    "cd '$work' && sh -c 'TERM=xterm-256color \"$program_dir/zolt\" $*; s=\$?; stty -a > stty.txt; echo \"EXIT=\$s\"'; sleep 60"
+    "cd '$work' && XDG_CONFIG_HOME='$tmp/config' sh -c 'TERM=xterm-256color \"$program_dir/zolt\" $*; s=\$?; stty -a > stty.txt; echo \"EXIT=\$s\"'; sleep 60"
 }
 
 # The pid of the ZOLT process of this session (the launcher's child).

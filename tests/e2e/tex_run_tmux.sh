@@ -77,7 +77,7 @@ start() {
   runs=$((runs + 1))
   socket="zolt-texrun-$$-$runs"
   tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-    "cd '$work' && unset DISPLAY WAYLAND_DISPLAY max_print_line; TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
+    "cd '$work' && unset DISPLAY WAYLAND_DISPLAY max_print_line; export XDG_CONFIG_HOME='$tmp/config'; TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
 }
 
 work=$tmp/work
@@ -157,7 +157,8 @@ wait_for "Hier fehlt etwas" || fail "the text is not shown again: $(screen)"
 keys M-x
 wait_for "EXIT=0" || fail "the editor did not end with 0: $(screen)"
 
-# 3. A compiler that does not exist (CompilerCall1 of the current directory's settings).
+# 3. A compiler that does not exist (CompilerCall1 of the current directory's settings). The
+#    settings file was changed by another program: the run shows the template and asks first.
 [ -s "$work/ZOLT.INI" ] || fail "no ZOLT.INI in the work directory"
 name="zolt-gibt-es-nicht"
 {
@@ -167,6 +168,9 @@ start fehler
 wait_for "fehler.tex" || { fail "no window on fehler.tex: $(screen)"; exit 1; }
 settle
 keys F9
+wait_for "Programmaufrufe prüfen" || fail "no question about the changed templates: $(screen)"
+screen | grep -qF "TeX-Compiler: $name" || fail "the question does not show the template: $(screen)"
+keys j
 wait_for "Fehlerstatus 127" 30 || fail "no status line for the missing program: $(screen)"
 screen | grep -qF "$name" || fail "the shell's message is not shown: $(screen)"
 keys Enter

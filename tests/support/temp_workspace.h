@@ -33,6 +33,11 @@ class TempWorkspace : public ::testing::Test {
     oldCwd_ = std::filesystem::current_path();
     std::filesystem::current_path(workDir_);
     SetProgramFile((progDir_ / "ZOLT").string());
+    // The trusted templates are recorded below the test's own directory, never in the home.
+    const char* config = getenv("XDG_CONFIG_HOME");
+    hadConfigHome_ = config != nullptr;
+    if (config) oldConfigHome_ = config;
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
 
     const std::string messages = (root_ / "messages").string();
     messageFd_ = open(messages.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
@@ -46,6 +51,11 @@ class TempWorkspace : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (hadConfigHome_) {
+      setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
     KeyboardRateHook = [] {};
     SetConsoleMessageFd(oldMessageFd_);
     if (messageFd_ >= 0) close(messageFd_);
@@ -69,6 +79,8 @@ class TempWorkspace : public ::testing::Test {
   }
 
   std::filesystem::path root_, progDir_, workDir_, oldCwd_;
+  bool hadConfigHome_ = false;  // XDG_CONFIG_HOME as it was before the test set its own
+  std::string oldConfigHome_;
   int messageFd_ = -1, oldMessageFd_ = 1;
   int keyboardApplied_ = 0;
 };

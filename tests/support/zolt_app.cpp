@@ -46,6 +46,9 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
     if (ec) ADD_FAILURE() << "cannot copy " << built << ": " << ec.message();
   }
   SetProgramFile((programDir_ / "ZOLT").string());
+  // The trusted templates are recorded below the test's own directory, never in the home.
+  if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
+  setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
 
   messages_ = root_ / "messages";
   messageFd_ = open(messages_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -63,6 +66,11 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
 
 TZoltApp::~TZoltApp() {
   harness_.Stop();
+  if (oldConfigHome_) {
+    setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
   SetStreamFatalHandler({});
   SetConsoleMessageFd(oldMessageFd_);
   if (messageFd_ >= 0) close(messageFd_);

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,7 @@ class TZoltApp {
   std::filesystem::path messages_;    // root_/messages
   int messageFd_ = -1;
   int oldMessageFd_ = 1;
-  bool started_ = false;    // the start steps ran
-  TTexApp* app_ = nullptr;  // owned by the harness once started
+  bool started_ = false;                      // the start steps ran
+  TTexApp* app_ = nullptr;                    // owned by the harness once started
+  std::optional<std::string> oldConfigHome_;  // XDG_CONFIG_HOME before the test set its own
 };

@@ -9,8 +9,14 @@
 #include "app/tex_app.h"
 #include "base/console_message.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
+#include "tv/editors/emergency_save.h"
+#include "tv/editors/file_editor.h"
+#include "tv/filedlg/file_dialog.h"
 #include "tv/menus/menu_view.h"
 #include "tv/objects/stream.h"
+#include "tv/platform/key_codes.h"
+#include "tv/views/view_constants.h"
 #include "ui/program_resources.h"
 #include "ui/resource_stream.h"
 
@@ -60,6 +66,44 @@ TEST(AppResourceStream, DamagedResourceFileIsFatal) {
     BuildAndExpectFatal(z);
     EXPECT_EQ(z.Messages(), before + "[terminal restored]Error in stream: " + c.message + "\n");
   }
+}
+
+// The texts typed so far are not lost with the program: they are copied before it ends.
+TEST(AppResourceStream, AFatalStreamErrorSavesTheTextsFirst) {
+  TZoltApp z;
+  std::filesystem::remove(z.ProgramDir() / "ZOLT.TVR");
+  z.RunStartSteps();
+  const std::string name = (z.WorkDir() / "diss.tex").string();
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        emergency_save::Install();
+        FrameworkShutdown = [] {};
+        TFileEditor editor(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr, name);
+        editor.SetText("noch nicht gesichert");
+        editor.Modified = true;
+        auto app = z.Build();
+      },
+      testing::ExitedWithCode(1), "Notkopie: .*diss.tex.save");
+  EXPECT_EQ(TZoltApp::ReadFile(name + ".save"), "noch nicht gesichert");
+}
+
+// The resource file is read whole at start: a copy written over it while the editor runs
+// (an update, another build) cannot end the editor at the next dialog.
+TEST(AppResourceStream, OverwritingTheFileWhileRunningChangesNothing) {
+  TZoltApp z;
+  int errors = 0;
+  SetStreamFatalHandler([&errors](int, int) { ++errors; });
+  z.Start({"diss.tex"});
+  TZoltApp::WriteFile(z.ProgramDir() / "ZOLT.TVR", "kaputt");
+  z.Command(cmOpen);
+  EXPECT_NE(dynamic_cast<TFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  z.H().Keys({kbEsc});
+  z.Command(cmSaveAs);
+  EXPECT_NE(dynamic_cast<TFileDialog*>(TProgram::Desktop->Current), nullptr) << z.H().Text();
+  z.H().Keys({kbEsc});
+  EXPECT_EQ(errors, 0);
+  EXPECT_FALSE(z.H().Finished());
 }
 
 TEST(AppResourceStream, TheBuiltResourceFileLoads) {

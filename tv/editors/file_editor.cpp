@@ -164,6 +164,9 @@ bool TFileEditor::SaveFile() {
   // again).
   const TDiskStamp now = DiskStampOf(FileName);
   if (DiskStamp.known && now.exists && !(now == DiskStamp)) {
+    // An unchanged text holds nothing the file lacks: writing it would only undo the other
+    // change (another window on the same file, another program). It is read again instead.
+    if (!Modified) return ReadAgain();
     askedStamp_ = now;  // asked about here: the focus coming back asks no more
     askBeforeInput_ = false;
     if (EditorDialog(edChangedOnDisk, &FileName) != cmYes) return false;

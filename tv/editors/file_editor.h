@@ -47,7 +47,8 @@ class TFileEditor : public TEditor {
   // saves.
   bool SaveAs();
   // Writes the text to FileName; false after the create- or write-error dialog, and when the
-  // file changed on disk since it was read or saved and the user does not want it replaced.
+  // file changed on disk since it was read or saved and the user does not want it replaced. An
+  // unmodified text whose file changed is not written but read again.
   bool SaveFile();
   // Looks whether another program changed the file since it was read or saved: an unmodified
   // text is read again (cursor and scroll position kept as far as the text reaches); about a

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -80,11 +81,12 @@ TEST_F(EditorTest, EmergencyCopyGoesToTheCurrentDirectoryWhenItsOwnRefuses) {
   EXPECT_EQ(ReadFileBytes(File("kapitel.tex.save")), "Text");
 }
 
-// A process killed by one of the ending signals leaves the copy and dies of that signal.
+// A process killed by one of the ending signals leaves the copy and dies of that signal; so
+// does one that ends through std::terminate (an uncaught exception), with SIGABRT.
 TEST(EmergencySaveOnSignals, TheDyingProcessLeavesItsCopies) {
-  const int signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+  const int signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, 0};
   for (int sig : signals) {
-    SCOPED_TRACE(strsignal(sig));
+    SCOPED_TRACE(sig ? strsignal(sig) : "std::terminate");
     TempDir dir;
     const std::string name = dir / "diss.tex";
     const pid_t child = fork();
@@ -95,13 +97,14 @@ TEST(EmergencySaveOnSignals, TheDyingProcessLeavesItsCopies) {
       auto ed = EditorOn(name, "ungesichert", true);
       const int devnull = open("/dev/null", O_WRONLY);
       dup2(devnull, STDERR_FILENO);
+      if (sig == 0) std::terminate();
       kill(getpid(), sig);  // from "another process": SI_USER, like kill(1)
       _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_EQ(WTERMSIG(status), sig ? sig : SIGABRT);
     EXPECT_EQ(ReadFileBytes(name + ".save"), "ungesichert");
   }
 }

@@ -74,6 +74,19 @@ TEST_F(OutsideChangeTest, SavingOverAChangedFileAsksAndNoKeepsTheChange) {
   EXPECT_TRUE(DialogScript::Calls.empty());
 }
 
+// Saving every text (before a run) must not put an unchanged text's old content back over a
+// newer file, written by another window on the same file or by another program.
+TEST_F(OutsideChangeTest, AnUnmodifiedTextIsReadAgainInsteadOfWritten) {
+  const std::string name = File("diss.tex");
+  WriteFileBytes(name, "alt\n");
+  Open(name);
+  ChangeOnDisk(name, "neuer\n");
+  h_.Post([this] { EXPECT_TRUE(ed_->SaveFile()); });
+  EXPECT_TRUE(DialogScript::Calls.empty());
+  EXPECT_EQ(ReadFileBytes(name), "neuer\n");
+  EXPECT_EQ(Text(), "neuer\n");
+}
+
 TEST_F(OutsideChangeTest, AFileMadeOrRemovedMeanwhile) {
   // A new text whose file another program made meanwhile is not overwritten unasked.
   const std::string made = File("neu.tex");
