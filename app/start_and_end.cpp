@@ -6,6 +6,8 @@
 #include "dictionary/program_dictionary.h"
 #include "macros/macro_keyboard.h"
 #include "macros/macro_menu.h"
+#include "settings/keyboard_rate.h"
+#include "settings/mouse_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "toolchain/exit_batch_file.h"
@@ -23,7 +25,10 @@ void RunStartStepsAfterProgramFile() {
   ResourceFileName = OwnFileName(".TVR");
   StartMemAvail = AvailableMemory();
   ApplyDefaults();
+  // Every settings record read hands its repeat timing to the keyboard.
+  KeyboardRateHook = &ApplyStoredTypematic;
   LoadSettings();
+  ApplyMouseSettings(MouseSettingsOf(Settings));
 }
 
 void RunEndSteps() {

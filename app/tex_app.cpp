@@ -1,6 +1,7 @@
 #include "app/tex_app.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/command_table.h"
 #include "app/help_requests.h"
@@ -15,6 +16,8 @@
 #include "dictionary/program_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
+#include "settings/message_tone.h"
+#include "settings/screen_modes.h"
 #include "settings/settings.h"
 #include "textblocks/text_blocks.h"
 #include "tv/app/desktop.h"
@@ -66,12 +69,20 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   // Every message box of the program, the framework controls' too, goes through one routine.
   savedControlMessageBox_ = GetControlMessageBox();
   SetControlMessageBox(&ProgramTextBox);
+  SetMessageToneHook(&SoundMessageKind);
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
 
+  // The screen mode of the settings, taken as it is (the mode check is for later switches).
+  if (const std::optional<uint16_t> mode = StartScreenMode()) {
+    FreeModeActive = true;
+    SetScreenMode(*mode);
+    FreeModeActive = false;
+  }
   // Desktop, menu bar (with the macro menu) and status line, at the first and last row.
   InitViews();
   InitMacroMenu();
+  MarkScreenModeChoice();
   const TRect extent = GetExtent();
   if (StatusLine) {
     TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
@@ -113,6 +124,7 @@ TTexApp::~TTexApp() {
   FreeTextBlocks();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
+  if (GetMessageToneHook() == &SoundMessageKind) SetMessageToneHook(nullptr);
   // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
@@ -207,6 +219,23 @@ void TTexApp::PlaceGadgets() {
   HeapView->GrowMode = gfGrowAll;
   Insert(HeapView);
   Redraw();
+}
+
+void TTexApp::LayOutGadgets() {
+  const int w = Size.x, h = Size.y;
+  if (HeapView) {
+    TRect r(w - 10, h - 1, w - 1, h);
+    HeapView->Locate(r);
+  }
+  if (ClockView) {
+    TRect r(w - 9, 0, w, 1);
+    ClockView->Locate(r);
+  }
+  if (BannerBox && Desktop) {
+    const TPoint size = BannerBox->Size;
+    BannerBox->MoveTo((Desktop->Size.x - size.x) / 2, (Desktop->Size.y - size.y) / 2);
+  }
+  if (Desktop) Desktop->Redraw();
 }
 
 void TTexApp::InsertBannerBox() {

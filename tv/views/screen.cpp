@@ -32,6 +32,21 @@ TPoint ScreenModeSize(uint16_t mode) {
   return size;
 }
 
+uint16_t FixMode(uint16_t mode) {
+  if (FreeModeActive || mode == smFollowTerminal) return mode;
+  switch (mode & 0xFF) {
+    case 0x02:
+    case 0x03:
+    case 0x07:
+    case 0x41:
+    case 0x54:
+    case 0x55:
+      return mode;
+    default:
+      return smCO80;
+  }
+}
+
 void TScreen::Attach(TTerminal* terminal) {
   terminal_ = terminal;
   ownedQueue = std::make_unique<TEventQueue>(*terminal);

@@ -24,6 +24,12 @@ inline constexpr uint16_t smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smF
 // number; smFont8x8 makes 25 rows 50. {0, 0} for smFollowTerminal.
 TPoint ScreenModeSize(uint16_t mode);
 
+// The mode check of switches made while the program runs: mode itself when FreeModeActive is
+// set, for smFollowTerminal and for a low byte of 2, 3, 7, 0x41, 0x54 or 0x55; otherwise mode 3.
+uint16_t FixMode(uint16_t mode);
+// While true, FixMode lets every mode through (a mode number the user entered himself).
+inline bool FreeModeActive = false;
+
 // Palette kinds: the colour, black-and-white and monochrome application palettes.
 inline constexpr int apColor = 0, apBlackWhite = 1, apMonochrome = 2;
 
