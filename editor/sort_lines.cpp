@@ -34,8 +34,11 @@ void AppendKey(std::string_view line, TextEncoding encoding, std::u32string& key
       continue;
     }
     char32_t ch = 0;
-    const size_t n = Utf8SequenceLength(line, i);
-    if (n == 0) {
+    const size_t n = encoding == TextEncoding::Utf8 ? Utf8SequenceLength(line, i) : 0;
+    if (encoding != TextEncoding::Utf8) {
+      ch = DecodeByte(encoding, b);  // a byte of another code page sorts as its character
+      i += 1;
+    } else if (n == 0) {
       ch = Cp437ToUnicode(b);  // a stray byte stands for its code page 437 character
       i += 1;
     } else {

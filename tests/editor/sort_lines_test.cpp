@@ -14,10 +14,10 @@
 
 namespace {
 
-// The same line in code page 437.
-std::string Cp437(std::string_view utf8) {
+// The same line in an 8-bit encoding.
+std::string Encoded(std::string_view utf8, TextEncoding encoding) {
   TextBuffer text;
-  text.SetEncoding(TextEncoding::Cp437);
+  text.SetEncoding(encoding);
   return text.FromUtf8(utf8);
 }
 
@@ -36,7 +36,9 @@ TEST(CompareLines, CaseAndUmlautsInBothEncodings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
     EXPECT_EQ(CompareLines(c.a, c.b, TextEncoding::Utf8), c.order);
-    EXPECT_EQ(CompareLines(Cp437(c.a), Cp437(c.b), TextEncoding::Cp437), c.order);
+    for (TextEncoding e : {TextEncoding::Cp437, TextEncoding::Cp850, TextEncoding::Latin1}) {
+      EXPECT_EQ(CompareLines(Encoded(c.a, e), Encoded(c.b, e), e), c.order) << EncodingName(e);
+    }
   }
   // A character the code page lacks comes after every character it has.
   EXPECT_EQ(CompareLines("€", "ß", TextEncoding::Utf8), 1);

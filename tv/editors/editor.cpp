@@ -26,9 +26,10 @@ bool IsShiftSelectKey(uint16_t key) {
 }
 
 // The character a cell shows for a character of the text: control characters as their code
-// page 437 glyphs.
+// page 437 glyphs, the C1 controls (bytes a Latin-1 text leaves free) as the replacement mark.
 char32_t Glyph(char32_t ch) {
   if (ch < 0x20 || ch == 0x7F) return Cp437ToUnicode(static_cast<uint8_t>(ch));
+  if (ch >= 0x80 && ch < 0xA0) return U'\uFFFD';
   return ch;
 }
 }  // namespace

@@ -62,6 +62,11 @@ uint16_t DefaultEditorDialog(int dialog, void* info) {
     case edNotRegularFile:
       return FileMessage("%s ist keine gewöhnliche Datei und wird nicht geöffnet.", info,
                          kErrorBox);
+    case edCharRefused:
+      return FileMessage(
+          "Das Zeichen %s kann in diesem 8-Bit-Text nicht gespeichert werden. Es wurde nicht "
+          "eingefügt.",
+          info, kErrorBox);
     default:
       // Save As, Find and Replace need dialogs of the program's own.
       return cmCancel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tv/editors/editor.h"
+#include "tv/platform/text_rule.h"
 
 namespace {
 // Text with its line ends (LF or CR LF) changed to line_end.
@@ -140,7 +141,12 @@ bool TEditor::InsertFrom(TEditor* editor) {
 
 void TEditor::InsertTypedChar(char32_t ch) {
   std::string bytes = Buffer.EncodeChar(ch);
-  if (bytes.empty()) return;  // a code page 437 text cannot hold this character
+  if (bytes.empty()) {
+    // The text's 8-bit code page has no such character: say so instead of dropping it.
+    std::string shown = EncodeUtf8(ch);
+    EditorDialog(edCharRefused, &shown);
+    return;
+  }
   UnpinBlock();
   if (Overwrite && !HasSelection() && CurPtr != LineEnd(CurPtr)) {
     SelStart = CurPtr;

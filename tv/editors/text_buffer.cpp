@@ -46,7 +46,13 @@ bool TextBuffer::LoadFrom(size_t expected,
       IndexLoaded(size_, size_ + static_cast<size_t>(n), &checked, &valid, false);
       size_ += static_cast<size_t>(n);
     }
-    encoding_ = valid ? TextEncoding::Utf8 : TextEncoding::Cp437;
+    // A text that is not UTF-8 is read in the code page it declares (Latin-1 when none).
+    if (valid) {
+      encoding_ = TextEncoding::Utf8;
+    } else {
+      const TextEncoding declared = DeclaredEncoding(std::string_view(data_.data(), size_));
+      encoding_ = declared == TextEncoding::Utf8 ? TextEncoding::Latin1 : declared;
+    }
   } catch (...) {
     Clear();
     throw;
@@ -265,7 +271,7 @@ size_t TextBuffer::NextChar(size_t pos) const {
   if (pos >= size_) return size_;
   unsigned char c = static_cast<unsigned char>(At(pos));
   if (c == '\r') return pos + (LineBreakLengthAt(pos) == 2 ? 2 : 1);
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos + 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos + 1;
   char buf[4];
   size_t n = Utf8SequenceLength(Window(*this, pos, buf), 0);
   return pos + (n == 0 ? 1 : n);
@@ -276,7 +282,7 @@ size_t TextBuffer::PrevChar(size_t pos) const {
   if (pos == 0) return 0;
   unsigned char c = static_cast<unsigned char>(At(pos - 1));
   if (c == '\n') return pos >= 2 && At(pos - 2) == '\r' ? pos - 2 : pos - 1;
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos - 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos - 1;
   // A valid sequence ending at pos starts with a lead byte, which no earlier sequence can
   // contain, so this agrees with reading forward from the line start.
   for (size_t k = 2; k <= 4 && k <= pos; ++k) {
@@ -292,9 +298,9 @@ char32_t TextBuffer::CharAt(size_t pos, size_t* length) const {
     return 0;
   }
   unsigned char c = static_cast<unsigned char>(At(pos));
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) {
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) {
     if (length) *length = 1;
-    return c < 0x80 ? c : Cp437ToUnicode(c);
+    return DecodeByte(encoding_, c);
   }
   char buf[4];
   std::string_view w = Window(*this, pos, buf);
@@ -334,7 +340,7 @@ size_t TextBuffer::PosOfColumn(size_t line_start, size_t column) const {
 std::string TextBuffer::EncodeChar(char32_t ch) const {
   if (ch < 0x80) return std::string(1, static_cast<char>(ch));
   if (encoding_ == TextEncoding::Utf8) return EncodeUtf8(ch);
-  int code = UnicodeToCp437(ch);
+  int code = EncodeByte(encoding_, ch);
   return code < 0 ? std::string() : std::string(1, static_cast<char>(code));
 }
 
@@ -351,7 +357,7 @@ std::string TextBuffer::FromUtf8(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    int code = UnicodeToCp437(ch);
+    int code = EncodeByte(encoding_, ch);
     out += code < 0 ? '?' : static_cast<char>(code);
     i += n;
   }
@@ -368,7 +374,7 @@ bool TextBuffer::CanHold(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    if (UnicodeToCp437(ch) < 0) return false;
+    if (EncodeByte(encoding_, ch) < 0) return false;
     i += n;
   }
   return true;
@@ -383,7 +389,7 @@ std::string TextBuffer::ToUtf8(std::string_view bytes) const {
     if (c < 0x80) {
       out += b;
     } else {
-      out += EncodeUtf8(Cp437ToUnicode(c));
+      out += EncodeUtf8(DecodeByte(encoding_, c));
     }
   }
   return out;

@@ -60,7 +60,8 @@ TextSearch::TextSearch(const TextBuffer& text, std::string_view pattern_utf8, bo
       // ASCII, or a stray byte that is searched as it is.
       n = 1;
       bytes.assign(1, static_cast<char>(c));
-      if (c >= 0x80) ch = text.Encoding() == TextEncoding::Cp437 ? Cp437ToUnicode(c) : 0;
+      if (c >= 0x80)
+        ch = text.Encoding() != TextEncoding::Utf8 ? DecodeByte(text.Encoding(), c) : 0;
     } else {
       DecodeDisplayChar(pattern_utf8, i, ch);
       bytes = text.EncodeChar(ch);

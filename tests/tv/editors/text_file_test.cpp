@@ -148,7 +148,7 @@ TEST(TextFile, ReadIntoABufferKeepsEveryByte) {
     TextBuffer expected;
     expected.Load(content);
     EXPECT_TRUE(loaded.Text() == content);
-    EXPECT_EQ(loaded.Encoding(), IsValidUtf8(content) ? TextEncoding::Utf8 : TextEncoding::Cp437);
+    EXPECT_EQ(loaded.Encoding(), EncodingOfLoadedText(content));
     EXPECT_EQ(loaded.LineEnd(), expected.LineEnd());
     EXPECT_EQ(loaded.LineCount(), std::count(content.begin(), content.end(), '\n') + 1u);
     for (size_t line : {size_t{0}, loaded.LineCount() / 2, loaded.LineCount() - 1})
