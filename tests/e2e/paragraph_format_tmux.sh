@@ -74,7 +74,11 @@ else
   keys M-F4
   wait_for "eins zwei drei vier" || fail "paragraph not formatted: $(screen)"
   keys F2
-  sleep 0.3
+  # The save is done before the program is asked to end (a slow machine may take a moment).
+  for _ in $(seq 1 50); do
+    grep -qF "umbricht." "$work/text.tex" && break
+    sleep 0.1
+  done
   keys M-x
   wait_for "EXIT=0" || fail "program did not end with 0: $(screen)"
   expected=$(printf 'eins zwei drei vier \n\nweiter\nEin langer Satz mit vielen Worten, der hinter dem rechten Rand weitergeht und\ndort umbricht.')
