@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole suite twice: a normal build and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target for a few seconds.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,3 +13,5 @@ for variant in release sanitize; do
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 done
+# Every loader of an outside file is fuzzed for a few seconds (clang, from scripts/deps.sh).
+scripts/fuzz.sh "${ZOLT_FUZZ_SECONDS:-5}"
