@@ -16,8 +16,15 @@
 #include "desktop/open_file_window.h"
 #include "dictionary/command_dictionary.h"
 #include "editor/tex_edit_window.h"
+#include "help/latex_browser.h"
+#include "settings/editor_options_dialog.h"
+#include "settings/keyboard_rate.h"
+#include "settings/mouse_dialog.h"
+#include "settings/program_call_dialogs.h"
 #include "settings/recent_files.h"
+#include "settings/screen_modes.h"
 #include "settings/settings.h"
+#include "settings/sound_dialog.h"
 #include "textblocks/text_blocks.h"
 #include "toolchain/tool_titles.h"
 #include "tv/app/desktop.h"
@@ -195,6 +202,10 @@ bool DoRecentFile(TTexApp&, TEvent& event) {
   if (!name.empty()) Open(name);
   return true;
 }
+bool DoLatexBrowser(TTexApp&, TEvent&) {
+  OpenLatexBrowser("");
+  return true;
+}
 bool DoInformation(TTexApp&, TEvent&) {
   ShowInformationBox();
   return true;
@@ -235,10 +246,46 @@ bool DoShowClipboard(TTexApp&, TEvent&) {
   ShowClipboard();
   return true;
 }
+bool DoProgramCalls(TTexApp&, TEvent&) {
+  ProgramCallsDialog();
+  return true;
+}
+bool DoPrintOptions(TTexApp&, TEvent&) {
+  PrintOptionsDialog();
+  return true;
+}
+bool DoEditorOptions(TTexApp&, TEvent&) {
+  EditorOptionsDialog();
+  return true;
+}
+// The dialog shows the titles without their padding; they are padded again either way.
+bool DoToolDefinitions(TTexApp&, TEvent&) {
+  TrimToolTitles();
+  ToolDefinitionsDialog();
+  PadToolTitles();
+  return true;
+}
+bool DoKeyboard(TTexApp&, TEvent&) {
+  KeyboardSettings(Settings.KbdDelay, Settings.KbdRate);
+  return true;
+}
+bool DoMouse(TTexApp&, TEvent&) {
+  MouseOptions(hcMouseOptions);
+  return true;
+}
+bool DoSound(TTexApp&, TEvent&) {
+  SoundSettingsDialog(hcSoundOptions);
+  return true;
+}
+// A cancelled free-mode dialog leaves the event as it came.
+bool DoScreenMode(TTexApp& app, TEvent& event) {
+  return ScreenModeCommand(event.Message.Command, [&app](uint16_t mode) {
+    app.SetScreenMode(mode);
+    app.LayOutGadgets();
+  });
+}
 
-// Sorted by command number. Entries without an action belong to later parts of the program:
-// the settings dialogs (115 to 117, 168, 1007, 1013), the tool definitions (153), the LaTeX
-// browser (161) and the screen modes.
+// Sorted by command number.
 constexpr std::array kTable = {
     TAppCommand{cmNew, DoNew},
     TAppCommand{cmOpen, DoOpen},
@@ -250,9 +297,9 @@ constexpr std::array kTable = {
     TAppCommand{cmSetMainFile, DoSetMainFile},
     TAppCommand{cmClearMainFile, DoClearMainFile},
     TAppCommand{cmRunPending, DoRunPending},
-    TAppCommand{cmProgramCalls, nullptr},
-    TAppCommand{cmPrintOptions, nullptr},
-    TAppCommand{cmEditorOptions, nullptr},
+    TAppCommand{cmProgramCalls, DoProgramCalls},
+    TAppCommand{cmPrintOptions, DoPrintOptions},
+    TAppCommand{cmEditorOptions, DoEditorOptions},
     TAppCommand{cmOpenAtCursor, DoOpenAtCursor},
     TAppCommand{cmOpenNamed, DoOpenNamed},
     TAppCommand{cmEditTextBlocks, DoEditTextBlocks},
@@ -261,28 +308,28 @@ constexpr std::array kTable = {
     TAppCommand{cmRecentFile3, DoRecentFile},
     TAppCommand{cmRecentFile4, DoRecentFile},
     TAppCommand{cmRecentFile5, DoRecentFile},
-    TAppCommand{cmToolDefinitions, nullptr},
+    TAppCommand{cmToolDefinitions, DoToolDefinitions},
     TAppCommand{cmEditDictionary, DoEditDictionary},
-    TAppCommand{cmLatexBrowser, nullptr},
-    TAppCommand{cmKeyboard, nullptr},
+    TAppCommand{cmLatexBrowser, DoLatexBrowser},
+    TAppCommand{cmKeyboard, DoKeyboard},
     TAppCommand{cmInformation, DoInformation},
     TAppCommand{cmPuzzle, DoPuzzle},
     TAppCommand{cmCalendar, DoCalendar},
     TAppCommand{cmAsciiTable, DoAsciiTable},
     TAppCommand{cmCalculator, DoCalculator},
-    TAppCommand{cmMouse, nullptr},
+    TAppCommand{cmMouse, DoMouse},
     TAppCommand{cmColors, DoColors},
     TAppCommand{cmSaveDesktop, DoSaveDesktop},
     TAppCommand{cmLoadDesktop, DoLoadDesktop},
     TAppCommand{cmShowClipboard, DoShowClipboard},
-    TAppCommand{cmSound, nullptr},
-    TAppCommand{cmVideoKeepMode, nullptr},
-    TAppCommand{cmVideoMode55, nullptr},
-    TAppCommand{cmVideoMode55x8, nullptr},
-    TAppCommand{cmVideoModeFree, nullptr},
-    TAppCommand{cmVideoMode41, nullptr},
-    TAppCommand{cmVideoMode80x25, nullptr},
-    TAppCommand{cmVideoMode8x8, nullptr},
+    TAppCommand{cmSound, DoSound},
+    TAppCommand{cmVideoKeepMode, DoScreenMode},
+    TAppCommand{cmVideoMode55, DoScreenMode},
+    TAppCommand{cmVideoMode55x8, DoScreenMode},
+    TAppCommand{cmVideoModeFree, DoScreenMode},
+    TAppCommand{cmVideoMode41, DoScreenMode},
+    TAppCommand{cmVideoMode80x25, DoScreenMode},
+    TAppCommand{cmVideoMode8x8, DoScreenMode},
 };
 
 constexpr bool SortedByCommand() {

@@ -2,6 +2,7 @@
 
 #include "editor/find_dialogs.h"
 #include "editor/tex_edit_window.h"
+#include "help/latex_browser.h"
 #include "tv/app/register_app.h"
 #include "tv/colordlg/register_color_dialogs.h"
 #include "tv/dialogs/dialog_registration.h"
@@ -35,6 +36,7 @@ void RegisterProgramTypes() {
   RegisterCalculator();
   RegisterTeXEditors();
   RegisterFindDialogs();
+  RegisterLatexBrowser();
   // Not a stream type, but the same one-time wiring: the dialogs' input lines reach the
   // clipboard editor.
   InstallEditorClipboardAccess();

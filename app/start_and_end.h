@@ -4,8 +4,10 @@
 
 // Finds the program file (SetProgramPath), then runs RunStartStepsAfterProgramFile.
 void RunStartSteps(const char* argv0);
-// The start steps once the program file is known: derives ResourceFileName, measures
-// StartMemAvail, applies the defaults and loads the settings file.
+// The start steps once the program file is known: detects the keyboard, places the macro
+// menu, derives ResourceFileName, measures StartMemAvail, applies the defaults and loads the
+// settings file (each record read sets the keyboard's repeat timing), then hands the mouse
+// options to the event queue.
 void RunStartStepsAfterProgramFile();
 
 // After the application object is gone: saves the command dictionary if it changed and disposes

@@ -1,8 +1,10 @@
 #include "app/tex_app.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/command_table.h"
+#include "app/help_requests.h"
 #include "app/register_program.h"
 #include "base/command_rows.h"
 #include "base/commands.h"
@@ -14,6 +16,8 @@
 #include "dictionary/program_dictionary.h"
 #include "editor/tex_edit_window.h"
 #include "settings/editor_options.h"
+#include "settings/message_tone.h"
+#include "settings/screen_modes.h"
 #include "settings/settings.h"
 #include "textblocks/text_blocks.h"
 #include "tv/app/desktop.h"
@@ -26,6 +30,7 @@
 #include "tv/menus/status_line.h"
 #include "tv/views/background.h"
 #include "tv/views/screen.h"
+#include "tv/windows/help_window.h"
 #include "ui/editor_dialog_hook.h"
 #include "ui/file_open_dialog.h"
 #include "ui/program_resources.h"
@@ -64,12 +69,20 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
   // Every message box of the program, the framework controls' too, goes through one routine.
   savedControlMessageBox_ = GetControlMessageBox();
   SetControlMessageBox(&ProgramTextBox);
+  SetMessageToneHook(&SoundMessageKind);
   messageStrings_ = GetResource<TStringList>("Strings");
   MessageStrings = messageStrings_.get();
 
+  // The screen mode of the settings, taken as it is (the mode check is for later switches).
+  if (const std::optional<uint16_t> mode = StartScreenMode()) {
+    FreeModeActive = true;
+    SetScreenMode(*mode);
+    FreeModeActive = false;
+  }
   // Desktop, menu bar (with the macro menu) and status line, at the first and last row.
   InitViews();
   InitMacroMenu();
+  MarkScreenModeChoice();
   const TRect extent = GetExtent();
   if (StatusLine) {
     TRect r(0, extent.b.y - 1, extent.b.x, extent.b.y);
@@ -90,6 +103,12 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
     ClipWindow->Editor->CanUndo = false;
   }
   LoadCommandDictionary();
+  // Help windows open on the desktop shrunk by 5 columns and 4 rows on every side.
+  if (Desktop) {
+    TRect help = Desktop->GetExtent();
+    help.Grow(-5, -4);
+    THelpWindow::Bounds = help;
+  }
 
   InsertBannerBox();
   LoadDesktopFileAtStart(BannerBox);
@@ -105,6 +124,7 @@ TTexApp::~TTexApp() {
   FreeTextBlocks();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
   if (GetControlMessageBox() == &ProgramTextBox) SetControlMessageBox(savedControlMessageBox_);
+  if (GetMessageToneHook() == &SoundMessageKind) SetMessageToneHook(nullptr);
   // The windows go first, while the clipboard and the resources they may reach still exist.
   while (Desktop && !Desktop->Subviews().empty()) Desktop->Destroy(Desktop->First());
   FlushDestroyed();
@@ -201,6 +221,23 @@ void TTexApp::PlaceGadgets() {
   Redraw();
 }
 
+void TTexApp::LayOutGadgets() {
+  const int w = Size.x, h = Size.y;
+  if (HeapView) {
+    TRect r(w - 10, h - 1, w - 1, h);
+    HeapView->Locate(r);
+  }
+  if (ClockView) {
+    TRect r(w - 9, 0, w, 1);
+    ClockView->Locate(r);
+  }
+  if (BannerBox && Desktop) {
+    const TPoint size = BannerBox->Size;
+    BannerBox->MoveTo((Desktop->Size.x - size.x) / 2, (Desktop->Size.y - size.y) / 2);
+  }
+  if (Desktop) Desktop->Redraw();
+}
+
 void TTexApp::InsertBannerBox() {
   if (!Desktop) return;
   auto* banner = new TBannerBox(TRect(0, 0, 61, 16));
@@ -227,6 +264,7 @@ void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
   TMacroApp::GetEvent(event);
   // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
+  AnswerHelpRequest(*this, event);
   // Right and middle clicks do nothing anywhere in the program.
   if (event.What == evMouseDown && event.Mouse.Buttons != mbLeftButton) event.What = evNothing;
 }

@@ -45,6 +45,9 @@ class TTexApp : public TMacroApp {
 
   // Opens the file or file dialog one command-line argument asks for.
   void OpenCommandLineFile(const std::string& argument);
+  // After a switch of the screen mode: the memory view to the right of the last row, the clock
+  // to the top right, the banner box in the middle of the desktop.
+  void LayOutGadgets();
 
  private:
   // The menu entries that show texts of the settings record; refreshed from it before the

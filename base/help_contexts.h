@@ -43,6 +43,19 @@ inline constexpr uint16_t hcMouseOptions = 31;   // the mouse options dialog
 inline constexpr uint16_t hcHelpContents = 33;   // the contents page
 inline constexpr uint16_t hcEditorKeys = 653;    // the editor's keys (help command 131)
 inline constexpr uint16_t hcLatexBrowser = 728;  // the LaTeX browser window
+// The help window itself: a context of the commands' range, so that the status line leaves it
+// its own keys (Alt+F1 goes back to the previous page there).
+inline constexpr uint16_t hcHelpWindow = hcCommand(cmHelp);
+
+// The LaTeX overview pages that the Hilfe menu opens (38 and 49 are LaTeX index entries too).
+inline constexpr uint16_t hcPageStyles = 38;               // "pagestyles"
+inline constexpr uint16_t hcSectioning = 44;               // the sectioning commands
+inline constexpr uint16_t hcEnvironments = 45;             // the environments
+inline constexpr uint16_t hcFonts = 46;                    // fonts and sizes
+inline constexpr uint16_t hcMathematics = 47;              // formulas
+inline constexpr uint16_t hcSpecialCharacters = 48;        // special characters and German text
+inline constexpr uint16_t hcSingleCharacterCommands = 49;  // "Einzeichenbefehle"
+inline constexpr uint16_t hcAbout = 6;                     // "About": the information box's page
 
 // The dialogs built at run time, and their fields.
 inline constexpr uint16_t hcProgramCalls = 654;   // "TeX-Programaufrufe"
@@ -60,6 +73,15 @@ inline constexpr uint16_t hcFreeVideoMode = 678;      // "Freier Videomodus"
 inline constexpr uint16_t hcGoToLine = 686;           // "Gehe zur"
 inline constexpr uint16_t hcSoundOptions = 709;       // the sound options dialog
 inline constexpr uint16_t hcKeyboardOptions = 56210;  // the keyboard dialog
+
+// The macro menu and its entries.
+inline constexpr uint16_t hcMacroMenu = 56310;          // "Ma~c~ros"
+inline constexpr uint16_t hcMacroPlayDlg = 56311;       // "~W~iedergeben..."
+inline constexpr uint16_t hcMacroRecordDlg = 56312;     // "~A~ufzeichnen..."
+inline constexpr uint16_t hcMacroAssignRecord = 56313;  // a slot's "~A~ufnehmen..."
+inline constexpr uint16_t hcMacroStart = 56314;         // a slot's "~S~tarten"
+inline constexpr uint16_t hcMacroAssign = 56315;        // a slot's "~F~estlegen..."
+inline constexpr uint16_t hcMacroSlot = 56316;          // each slot's submenu
 
 // Status-line ranges. While the focused view's context lies in one of these, the status line
 // shows only the help key: menus and dialogs take the other keys themselves.

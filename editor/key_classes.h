@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "tv/platform/event.h"
 #include "tv/platform/key_codes.h"
+#include "tv/platform/text_rule.h"
 
 constexpr bool IsNavigationKey(uint16_t code) {
   switch (code) {
@@ -70,4 +72,12 @@ constexpr bool IsBracketChar(char32_t ch) {
     default:
       return false;
   }
+}
+
+// The character of a key event as the editor takes it: the event's character, else the code
+// page 437 character of the key code's low byte (0 for keys without one).
+inline char32_t KeyChar(const TEvent& event) {
+  if (event.KeyDown.Char != 0) return event.KeyDown.Char;
+  const uint8_t low = event.KeyDown.CharCode();
+  return low < 0x80 ? low : Cp437ToUnicode(low);
 }

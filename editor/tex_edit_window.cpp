@@ -11,14 +11,22 @@
 #include "dictionary/command_dictionary.h"
 #include "dictionary/command_word.h"
 #include "dictionary/program_dictionary.h"
+#include "editor/bracket_match.h"
 #include "editor/cursor_words.h"
 #include "editor/key_classes.h"
+#include "editor/line_wrap.h"
+#include "editor/paragraph_format.h"
+#include "editor/sort_lines.h"
+#include "editor/typing_aids.h"
+#include "lognav/log_navigation.h"
 #include "macros/macro_app.h"
 #include "settings/recent_files.h"
+#include "settings/settings.h"
 #include "textblocks/substitution_list.h"
 #include "textblocks/text_block_dialog.h"
 #include "textblocks/text_block_insertion.h"
 #include "textblocks/text_blocks.h"
+#include "toolchain/command_template.h"
 #include "toolchain/program_run.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
@@ -31,7 +39,8 @@ namespace {
 // The go-to-line prompt.
 constexpr std::string_view kGoToLineTitle = "Gehe zur";
 constexpr std::string_view kGoToLineLabel = "Zeile:";
-constexpr size_t kGoToLineLength = 5;
+// The field takes at least five digits and as many as the text's last line number has.
+constexpr size_t kGoToLineMinLength = 5;
 
 // Ctrl+Y deletes the line and never checks a command word. Its character is tested, since the
 // key's code differs between keyboards.
@@ -66,7 +75,7 @@ long GoToLineNumber(std::string_view text) {
   long number = 0;
   for (; p < text.size(); ++p) {
     if (!std::isdigit(static_cast<unsigned char>(text[p]))) return 0;
-    if (number < 100000000) number = number * 10 + (text[p] - '0');
+    if (number < 1000000000000L) number = number * 10 + (text[p] - '0');
   }
   return negative ? -number : number;
 }
@@ -90,6 +99,7 @@ void TTeXEditWindow::SetOptions(const EditorOptions& options) {
   if (!Editor) return;
   Editor->AutoIndent = options.AutoIndent;
   if (!Editor->IsClipboard()) Editor->CanUndo = options.UndoEnabled;
+  if (TTeXEditor* editor = TeXEditor()) editor->EnvIndent = options.EnvIndent;
 }
 
 TTeXEditor* TTeXEditWindow::TeXEditor() const {
@@ -104,6 +114,19 @@ void TTeXEditWindow::LockViews() {
 void TTeXEditWindow::UnlockViews() {
   if (Editor) Editor->Unlock();
   Unlock();
+}
+
+TEditWindow* TTeXEditWindow::LogWindow() {
+  return LogWindowOf(MainOrCurrentFile(Settings.MainTexFile.View(), GetTitle(0)));
+}
+
+void TTeXEditWindow::StepThroughLog(uint16_t command) {
+  const LogStepKind kind = command == cmFirstError  ? LogStepKind::First
+                           : command == cmPrevError ? LogStepKind::Previous
+                           : command == cmNextError ? LogStepKind::Next
+                                                    : LogStepKind::Last;
+  if (TEditWindow* log = LogWindow())
+    ::StepThroughLog(kind, *log, Options, Settings.MainTexFile.Get());
 }
 
 std::string TTeXEditWindow::WordAtCursor() {
@@ -150,8 +173,9 @@ void TTeXEditWindow::GoToPosition(TPoint position) {
 
 void TTeXEditWindow::GoToLine() {
   std::string text;
-  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, kGoToLineLength, hcGoToLine},
-                    hcGoToLine))
+  const size_t length =
+      std::max(kGoToLineMinLength, Editor ? std::to_string(Editor->LineCount()).size() : 0);
+  if (!InputDialog1(kGoToLineTitle, {kGoToLineLabel, &text, length, hcGoToLine}, hcGoToLine))
     return;
   const long number = GoToLineNumber(text);
   if (number <= 0) return;
@@ -161,18 +185,12 @@ void TTeXEditWindow::GoToLine() {
 void TTeXEditWindow::InsertChosenTextBlock() {
   const std::optional<std::string> text = ChooseTextBlock();
   if (!text || text->empty() || !Editor) return;
-  // The command check of the word before the cursor joins here: with CheckWhileTyping, when
-  // the block begins with a character that is not a word character, CheckSettled := true and
-  // the check runs as for an editing key.
+  // The block ends the word before the cursor, so that word is checked first.
+  CheckBeforeTextBlock(*text);
   InsertTextBlock(*Editor, *text);
-  if (!CheckSettled) GoToPosition(CheckReturnPos);
-  // The line wrap joins here: with AutoWrap and no selection, WrapLine.
-}
-
-void TTeXEditWindow::RemoveBracketHighlight() {
-  if (!BracketsShown) return;
-  BracketsShown = false;
-  if (Editor) Editor->DrawView();
+  ReturnAfterCancelledCheck();
+  // The inserted text may have taken the line past the right margin.
+  if (Options.AutoWrap && !Editor->HasSelection()) WrapLine(*this);
 }
 
 void TTeXEditWindow::HandleEvent(TEvent& event) {
@@ -197,10 +215,11 @@ void TTeXEditWindow::HandleEvent(TEvent& event) {
 void TTeXEditWindow::HandleKey(TEvent& event) {
   const uint16_t code = event.KeyDown.KeyCode;
   const bool editing = IsEditingKey(code);
+  const bool bracketKey = IsBracketChar(KeyChar(event));
 
-  // A bracket highlight goes with any key; the cursor stays where it is unless a command
-  // check is cancelled.
-  RemoveBracketHighlight();
+  // A bracket highlight goes with any key.
+  HideBracketPair(*this);
+  // The cursor stays where it is unless a command check is cancelled.
   CheckSettled = true;
   // A key that ends a word, or a move right after an edit, checks the command word it ends.
   const char32_t ch = event.KeyDown.Char != 0 ? event.KeyDown.Char : event.KeyDown.CharCode();
@@ -208,8 +227,50 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
       (!IsWordKeyChar(ch) || (!editing && LastKeyEdited)))
     CheckCommandWordAtCursor(editing);
   LastKeyEdited = editing || code == kbDel;
+  // Column memory: a vertical key notes the column, any other key forgets it.
+  NoteWantedColumn(*this, code);
+  // The keys with a meaning of their own in this window.
+  HandleOwnKey(event);
   TEditWindow::HandleEvent(event);  // a cleared event does nothing there
+  // The line wraps once the cursor has gone past the right margin.
+  if (Options.AutoWrap && Editor && !Editor->HasSelection()) WrapLine(*this);
+  // Back to the noted column after a vertical move.
+  RestoreWantedColumn(*this, code);
   ReturnAfterCancelledCheck();
+  // The bracket at the cursor (or the one just typed) and its partner light up.
+  if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
+      !Editor->HasSelection()) {
+    ShowBracketPair(*this, bracketKey);
+  }
+}
+
+// Tab aligns (SmartTab), Ctrl+Home and Ctrl+End go to the window's top and bottom line,
+// Alt+Backspace undoes, Del joins lines tidily (DelJoinsLines), umlauts become quote forms
+// (UmlautsAsQuotes). A key carried out here is cleared; the others go on to the editor.
+void TTeXEditWindow::HandleOwnKey(TEvent& event) {
+  switch (event.KeyDown.KeyCode) {
+    case kbTab:
+      if (!Options.SmartTab) return;
+      if (!AlignmentTab(*this)) TEditWindow::HandleEvent(event);
+      break;
+    case kbCtrlHome:
+      GoToWindowTop(*this);
+      break;
+    case kbCtrlEnd:
+      GoToWindowBottom(*this);
+      break;
+    case kbAltBack:
+      event.SetCommand(cmUndo);
+      TEditWindow::HandleEvent(event);
+      break;
+    case kbDel:
+      if (!Options.DelJoinsLines || !TidyJoin(*this)) return;
+      break;
+    default:
+      if (Options.UmlautsAsQuotes) ConvertUmlautKey(*this, event);
+      return;
+  }
+  ClearEvent(event);
 }
 
 void TTeXEditWindow::CheckCommandWordAtCursor(bool editingKey) {
@@ -254,7 +315,7 @@ void TTeXEditWindow::Close() {
 }
 
 void TTeXEditWindow::HandleCommand(TEvent& event) {
-  RemoveBracketHighlight();
+  HideBracketPair(*this);
   if (IsProgramRunCommand(event.Message.Command)) {
     // With the pending command stored the event goes on as cmRunPending, which the
     // application answers by ending the editor for the run.
@@ -279,6 +340,16 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
     case cmGotoLine:
       GoToLine();
       break;
+    case cmMatchBracket:
+      MatchBracket(*this);
+      break;
+    case cmFormatParagraphs:
+      FormatParagraphsCommand(*this);
+      break;
+    case cmSortLines:
+      // The command goes on to the framework's handler afterwards.
+      if (TTeXEditor* editor = TeXEditor()) SortLines(*editor);
+      return;
     case cmInsertTextBlock:
       InsertChosenTextBlock();
       break;
@@ -286,6 +357,18 @@ void TTeXEditWindow::HandleCommand(TEvent& event) {
       // Not cleared: the command goes on to the framework's window and the application.
       if (Editor) ApplySubstitutionList(*Editor);
       return;
+    case cmFirstError:
+    case cmPrevError:
+    case cmNextError:
+      if (!GetState(sfActive) || !GetState(sfFocused)) return;  // left to the focused window
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmLastError:
+      StepThroughLog(event.Message.Command);
+      break;
+    case cmShowLog:
+      if (TEditWindow* log = LogWindow()) log->Select();
+      break;
     case cmSwapMarker: {
       const TPoint before = Editor ? Editor->CurPos : Marker;
       GoToPosition(Marker);

@@ -49,6 +49,9 @@ class TTeXEditWindow : public TEditWindow {
   // Suspend and resume the drawing of the window and its editor.
   virtual void LockViews();
   virtual void UnlockViews();
+  // The window of the log of the target file (the main TeX file when one is set, else this
+  // window's), opened when needed; nullptr when it cannot be opened.
+  virtual TEditWindow* LogWindow();
   // The run of letters and '*' around the cursor, else the character at the cursor.
   virtual std::string WordAtCursor();
   // The run of file-name characters around the cursor, else the character at the cursor.
@@ -78,9 +81,11 @@ class TTeXEditWindow : public TEditWindow {
 
  private:
   void HandleKey(TEvent& event);
+  void HandleOwnKey(TEvent& event);
   void HandleCommand(TEvent& event);
   void HandleBroadcast(TEvent& event);
-  void RemoveBracketHighlight();
+  // Commands 108 to 111: one step through the log.
+  void StepThroughLog(uint16_t command);
   // Checks the command word before the cursor (see CheckCommandWord); a cancelled question
   // leaves CheckReturnPos and CheckSettled for ReturnAfterCancelledCheck.
   void CheckCommandWordAtCursor(bool editingKey);

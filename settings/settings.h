@@ -30,7 +30,7 @@ struct TSettings {
   PString<255> PreviewerCall;
   PString<255> DviPrintCall;
   PString<4> Reserved1;      // unused; stored and loaded with the record
-  PString<2> Reserved2;      // unused; stored and loaded with the record
+  PString<2> Reserved2;      // the mouse options (settings/mouse_settings.h)
   uint8_t KbdDelay;          // keyboard repeat delay index 0 to 3
   uint8_t KbdRate;           // keyboard repeat rate index 0 to 31
   PString<10> OptStartPage;  // print program options, each put before its value

@@ -3,13 +3,33 @@
 #include "tv/dialogs/message_box.h"
 #include "ui/program_resources.h"
 
+namespace {
+
+TMessageToneHook messageTone = nullptr;
+
+void SoundKind(uint16_t flags) {
+  if (messageTone) messageTone(flags);
+}
+
+}  // namespace
+
+void SetMessageToneHook(TMessageToneHook hook) {
+  messageTone = hook;
+}
+
+TMessageToneHook GetMessageToneHook() {
+  return messageTone;
+}
+
 uint16_t ProgramMessageBox(std::string_view format, std::span<const TFormatParam> params,
                            uint16_t flags) {
+  SoundKind(flags);
   return MessageBox(format, params, flags);
 }
 
 uint16_t ProgramMessageBoxRect(const TRect& bounds, std::string_view format,
                                std::span<const TFormatParam> params, uint16_t flags) {
+  SoundKind(flags);
   return MessageBoxRect(bounds, format, params, flags);
 }
 

@@ -13,9 +13,15 @@
 #include "tv/controls/message_hook.h"
 #include "tv/platform/geometry.h"
 
-// The one routine that shows a message box: format with params inserted, in the framework's
-// centred box, or in bounds (desktop coordinates). Returns the command of the button pressed
-// (cmYes, cmNo, cmOK, cmCancel).
+// The tone of a box's kind, sounded before the box opens; given the box's flags. The settings
+// install it (they keep the tones); nullptr sounds nothing.
+using TMessageToneHook = void (*)(uint16_t flags);
+void SetMessageToneHook(TMessageToneHook hook);
+TMessageToneHook GetMessageToneHook();
+
+// The one routine that shows a message box: it sounds the tone of its kind, then shows format
+// with params inserted in the framework's centred box, or in bounds (desktop coordinates).
+// Returns the command of the button pressed (cmYes, cmNo, cmOK, cmCancel).
 uint16_t ProgramMessageBox(std::string_view format, std::span<const TFormatParam> params,
                            uint16_t flags);
 uint16_t ProgramMessageBoxRect(const TRect& bounds, std::string_view format,

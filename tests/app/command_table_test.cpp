@@ -97,17 +97,17 @@ int ColumnOf(const std::string& row, std::string_view text) {
 
 TEST(CommandTable, HoldsTheApplicationsCommandsAndNoOthers) {
   const std::set<uint16_t> withAction = {
-      cmNew,           cmOpen,           cmSaveAll,       cmChangeDir,     cmCloseAll,
-      cmOpenTex,       cmOpenSty,        cmSetMainFile,   cmClearMainFile, cmRunPending,
-      cmOpenAtCursor,  cmOpenNamed,      cmRecentFile1,   cmRecentFile2,   cmRecentFile3,
-      cmRecentFile4,   cmRecentFile5,    cmInformation,   cmPuzzle,        cmCalendar,
-      cmAsciiTable,    cmCalculator,     cmColors,        cmSaveDesktop,   cmLoadDesktop,
-      cmShowClipboard, cmEditDictionary, cmEditTextBlocks};
+      cmNew, cmOpen, cmSaveAll, cmChangeDir, cmCloseAll, cmOpenTex, cmOpenSty, cmSetMainFile,
+      cmClearMainFile, cmRunPending, cmOpenAtCursor, cmOpenNamed, cmRecentFile1, cmRecentFile2,
+      cmRecentFile3, cmRecentFile4, cmRecentFile5, cmInformation, cmPuzzle, cmCalendar,
+      cmAsciiTable, cmCalculator, cmColors, cmSaveDesktop, cmLoadDesktop, cmShowClipboard,
+      cmEditDictionary, cmEditTextBlocks, cmLatexBrowser,
+      // the settings dialogs and the screen modes
+      cmProgramCalls, cmPrintOptions, cmEditorOptions, cmToolDefinitions, cmKeyboard, cmMouse,
+      cmSound, cmVideoKeepMode, cmVideoMode80x25, cmVideoMode8x8, cmVideoMode41, cmVideoMode55,
+      cmVideoMode55x8, cmVideoModeFree};
   // Carried out by later parts of the program; the table holds them already.
-  const std::set<uint16_t> later = {
-      cmProgramCalls, cmPrintOptions, cmEditorOptions, cmToolDefinitions, cmLatexBrowser,
-      cmKeyboard,     cmMouse,        cmSound,         cmVideoKeepMode,   cmVideoMode80x25,
-      cmVideoMode8x8, cmVideoMode41,  cmVideoMode55,   cmVideoMode55x8,   cmVideoModeFree};
+  const std::set<uint16_t> later = {};
   std::set<uint16_t> inTable;
   for (const TAppCommand& entry : AppCommandTable()) {
     inTable.insert(entry.Command);
@@ -129,7 +129,7 @@ TEST(CommandTable, SaveAllAsAPlainCommandIsConsumedAndOthersAreLeft) {
   EXPECT_TRUE(Consumed(z, cmSaveAll));  // no editor window at all
   Open(z, "a.tex");
   EXPECT_TRUE(Consumed(z, cmSaveAll));
-  EXPECT_TRUE(Consumed(z, cmProgramCalls));  // no behaviour yet, but the application's
+  EXPECT_TRUE(Consumed(z, cmVideoMode80x25));
   EXPECT_FALSE(Consumed(z, 9999));
   EXPECT_TRUE(fs::exists(z.WorkDir() / "a.tex"));  // every text saves, an unchanged one too
 }
@@ -454,7 +454,8 @@ TEST(CommandTable, EveryCommandOfTheTableIsConsumed) {
     // A command that runs a dialog or shows a message waits there: cancelled with Esc.
     for (int i = 0; i < 3 && !z.H().PostedDone(); ++i) z.H().Keys({kbEsc});
     ASSERT_TRUE(z.H().PostedDone()) << z.H().Text();
-    EXPECT_TRUE(cleared);
+    // The one exception: the cancelled free-mode dialog leaves its command as it came.
+    EXPECT_EQ(cleared, entry.Command != cmVideoModeFree);
   }
   EXPECT_FALSE(z.H().Finished());
 }

@@ -282,7 +282,10 @@ TEST_F(TypingCheckTest, ACorrectDocumentRaisesNoQuestion) {
   Open("");
   z_->H().Post([&] {
     EditorOptions options = window_->Options;
-    options.AutoIndent = false;  // the document brings its own indentation
+    // The document brings its own indentation and line breaks.
+    options.AutoIndent = false;
+    options.EnvIndent = false;
+    options.AutoWrap = false;
     window_->SetOptions(options);
   });
   std::vector<std::string> asked;

@@ -280,6 +280,45 @@ TEST_F(TeXEditWindowTest, EveryCommandRemovesTheBracketHighlight) {
   }
 }
 
+// Go to line through its dialog: the number typed in the field is the line the cursor lands
+// on, in a text longer than five digits of lines and in one with CR LF line ends.
+TEST_F(TeXEditWindowTest, GoToLineReachesEveryLineTheTextHas) {
+  struct Case {
+    const char* lineEnd;
+    size_t lines;
+    const char* typed;
+    int expectedLine;
+  };
+  const Case cases[] = {
+      {"\n", 120000, "1", 0},
+      {"\n", 120000, "120000", 119999},
+      {"\n", 120000, "100001", 100000},
+      {"\n", 120000, "999999", 119999},  // past the end
+      {"\r\n", 50, "1", 0},
+      {"\r\n", 50, "37", 36},
+      {"\r\n", 50, "50", 49},
+      {"\r\n", 50, "51", 49},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines, typed " << c.typed);
+    std::string text;
+    for (size_t i = 1; i <= c.lines; ++i) text += "Zeile " + std::to_string(i) + c.lineEnd;
+    text.resize(text.size() - std::string_view(c.lineEnd).size());  // no break after the last
+    TZoltApp z;
+    TZoltApp::WriteFile(z.WorkDir() / "text.tex", text);
+    z.Start({"text.tex"});
+    auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+    ASSERT_NE(window, nullptr);
+    z.Command(cmGotoLine);
+    z.H().Type(c.typed);
+    z.H().Keys({kbEnter});
+    EXPECT_EQ(window->Editor->CurPos, (TPoint{0, c.expectedLine}));
+    const size_t start = window->Editor->Buffer.LineStart(c.expectedLine);
+    EXPECT_EQ(window->Editor->CurPtr, start);
+    z.Quit();
+  }
+}
+
 TEST(GoToLineNumber, LeadingBlanksDigitsAndEverythingElse) {
   struct Case {
     const char* text;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/tv/editors/temp_dir.h"
 #include "tv/help/help_file.h"
@@ -30,10 +31,11 @@ std::string Quoted(const std::string& s) {
   return out + "'";
 }
 
-RunResult Compile(const std::string& source, const std::string& output) {
+RunResult Compile(const std::vector<std::string>& sources, const std::string& output) {
   RunResult result;
-  const std::string command =
-      Quoted(kCompiler) + " " + Quoted(source) + " " + Quoted(output) + " 2>&1";
+  std::string command = Quoted(kCompiler);
+  for (const std::string& source : sources) command += " " + Quoted(source);
+  command += " " + Quoted(output) + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
   char buf[256];
@@ -55,7 +57,7 @@ TEST(HelpCompiler, ErrorsNameFileAndLineAndLeaveTheOutputAlone) {
                  "Siehe {Nirgends}.\n"
                  ".topic Zweite = 1\n");
   WriteFileBytes(output, "older help file");
-  RunResult run = Compile(source, output);
+  RunResult run = Compile({source}, output);
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find(source + ":3: cross-reference to unknown topic 'Nirgends'"),
             std::string::npos)
@@ -65,7 +67,7 @@ TEST(HelpCompiler, ErrorsNameFileAndLineAndLeaveTheOutputAlone) {
   EXPECT_EQ(ReadFileBytes(output), "older help file");
 
   // A missing source is named too.
-  run = Compile(dir / "fehlt.hlp.txt", output);
+  run = Compile({dir / "fehlt.hlp.txt"}, output);
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find(dir / "fehlt.hlp.txt"), std::string::npos) << run.Output;
   EXPECT_EQ(ReadFileBytes(output), "older help file");
@@ -77,7 +79,7 @@ TEST(HelpCompiler, GoodSourceBecomesAHelpFile) {
   const std::string source = dir / "gut.hlp.txt";
   const std::string output = dir / "HILFE.HLP";
   WriteFileBytes(source, ".topic Start = 7\nZum {Ende}.\n.topic Ende = 8\nSchluss.\n");
-  RunResult run = Compile(source, output);
+  RunResult run = Compile({source}, output);
   EXPECT_EQ(run.ExitCode, 0) << run.Output;
   EXPECT_EQ(run.Output, "");
   THelpFile file(output);
@@ -87,6 +89,37 @@ TEST(HelpCompiler, GoodSourceBecomesAHelpFile) {
   ASSERT_NE(topic, nullptr);
   ASSERT_EQ(topic->NumCrossRefs(), 1);
   EXPECT_EQ(topic->CrossRefs()[0].Target, 8);
+}
+
+// A help source split into several files compiles as one text: references lead from one file
+// into another, and an error names the file and the line in it.
+TEST(HelpCompiler, SeveralSourcesCompileTogetherAndErrorsNameTheirOwnFile) {
+  ASSERT_TRUE(std::filesystem::exists(kCompiler)) << kCompiler;
+  TempDir dir;
+  const std::string first = dir / "a.hlp.txt";
+  const std::string second = dir / "b.hlp.txt";
+  const std::string output = dir / "HILFE.HLP";
+  WriteFileBytes(first, ".topic Start = 7\nWeiter mit {Ende}.");  // no line end at the end
+  WriteFileBytes(second, ".topic Ende = 8\nZurück zum {Start}.\n");
+  RunResult run = Compile({first, second}, output);
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  THelpFile file(output);
+  ASSERT_EQ(file.Status, hfOk);
+  std::unique_ptr<THelpTopic> topic = file.GetTopic(7);
+  ASSERT_NE(topic, nullptr);
+  ASSERT_EQ(topic->NumCrossRefs(), 1);
+  EXPECT_EQ(topic->CrossRefs()[0].Target, 8);
+
+  WriteFileBytes(second, "; zweite Datei\n.topic Ende = 8\n{Fehlt}\n.topic Start2 = 7\n");
+  run = Compile({first, second}, output);
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Output.find(second + ":3: cross-reference to unknown topic 'Fehlt'"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_NE(
+      run.Output.find(second + ":4: duplicate context number 7 (first defined at " + first + ":1)"),
+      std::string::npos)
+      << run.Output;
 }
 
 }  // namespace

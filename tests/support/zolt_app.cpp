@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "toolchain/pending_command.h"
 #include "tv/editors/editor_dialog.h"
+#include "tv/views/screen.h"
 #include "tv/views/view.h"
 #include "ui/program_resources.h"
 #include "ui/resource_stream.h"
@@ -60,6 +61,9 @@ TZoltApp::TZoltApp(int width, int height) : harness_(width, height) {
   ResourceFileName.clear();
   StartMemAvail = 0;
   KeyboardRateHook = [] {};
+  // The screen mode a test chose does not reach the next one.
+  TScreen::ScreenMode = smFollowTerminal;
+  FreeModeActive = false;
   SetStreamFatalHandler({});
   TView::SetCommands(InitialCommands());
 }

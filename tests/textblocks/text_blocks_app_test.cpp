@@ -77,6 +77,20 @@ TEST_F(TextBlocksApp, TheDialogEndsAsSoonAsTheTypedTextNamesABlock) {
   EXPECT_EQ(Text(), "\\section{}tion");
 }
 
+// A block that begins with a character ending a word checks the word before the cursor first;
+// a cancelled question puts the cursor back behind that word.
+TEST_F(TextBlocksApp, ABlockEndsTheWordBeforeTheCursor) {
+  WriteBlocks("\"komma\" \", Text\"");
+  StartOn("\\sectoin");
+  z_.H().Keys({kbCtrlPgDn, kbF7});
+  z_.H().Type("komma");
+  ASSERT_TRUE(Shows("Das Wort: »sectoin«")) << z_.H().Text();
+  z_.H().Keys({kbEsc});
+  EXPECT_FALSE(Shows("Das Wort:"));
+  EXPECT_EQ(Text(), "\\sectoin, Text");
+  EXPECT_EQ(window_->Editor->CurPos, TPoint(8, 0));
+}
+
 TEST_F(TextBlocksApp, EscAndEnterInsertNothing) {
   StartOn("abc");
   z_.Command(cmInsertTextBlock);

@@ -142,6 +142,15 @@ TEST_F(NavFileDialogTest, TheMaskAndTheNameFieldTakeWholePaths) {
   EXPECT_EQ(loaded->FileName->MaxLen, TFileInputLine::kMaxPathLength);
 }
 
+TEST_F(NavFileDialogTest, ANameCutByItsColumnEndsInAMark) {
+  MakeFile(fs::path(dir_) / "einleitung-und-ueberblick.tex", 1);
+  MakeFile(fs::path(dir_) / "genau12zeich", 1);
+  Run(new TNavFileDialog("*.*", "Datei", "~N~ame", fdOKButton, 1), "*.*");
+  auto cell = [&](int index) { return Cells(kX + 3 + (index / 12) * 14, kY + 6 + index % 12, 12); };
+  EXPECT_EQ(cell(1), "einleitung-…");
+  EXPECT_EQ(cell(2), "genau12zeich");  // one that fits is shown whole
+}
+
 TEST_F(NavFileDialogTest, ListsDirectoriesFirstAndMatchesMasksIgnoringCase) {
   MakeFile(fs::path(dir_) / "diss.tex", 1);
   MakeFile(fs::path(dir_) / "Anhang.sty", 1);

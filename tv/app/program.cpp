@@ -190,6 +190,7 @@ TWindow* TProgram::InsertWindow(TWindow* p) {
 }
 
 void TProgram::SetScreenMode(uint16_t mode, TPoint size) {
+  mode = FixMode(mode);
   TScreen::ScreenMode = mode;
   uint8_t kind = mode & 0xFF;
   AppPalette = kind == smMono ? apMonochrome : kind == smBW80 ? apBlackWhite : apColor;

@@ -44,9 +44,10 @@ class TProgram : public TGroup {
   TView* ValidView(TView* p);
   TWindow* InsertWindow(TWindow* p);
   bool CanMoveFocus();
-  // Switches to a screen mode: the logical screen takes the mode's size (ScreenModeSize, the
-  // terminal's for smFollowTerminal) clipped to the terminal, and a low byte 2 or 7 selects the
-  // black-and-white or monochrome palette. A size other than {0, 0} replaces the mode's size.
+  // Switches to a screen mode, as FixMode lets it through: the logical screen takes the mode's size
+  // (ScreenModeSize, the terminal's for smFollowTerminal) clipped to the terminal, and a low byte 2
+  // or 7 selects the black-and-white or monochrome palette. A size other than {0, 0} replaces the
+  // mode's size.
   virtual void SetScreenMode(uint16_t mode, TPoint size = {0, 0});
   // Adapts all views to a new screen size. The menu bar, the status line and the desktop are
   // laid out afresh from the screen's extent (their top, bottom and middle rows), so that they

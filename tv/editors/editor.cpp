@@ -9,6 +9,7 @@
 #include "tv/platform/key_codes.h"
 #include "tv/platform/text_rule.h"
 #include "tv/views/group.h"
+#include "tv/views/screen.h"
 #include "tv/views/scroll_bar.h"
 
 namespace {
@@ -25,9 +26,10 @@ bool IsShiftSelectKey(uint16_t key) {
 }
 
 // The character a cell shows for a character of the text: control characters as their code
-// page 437 glyphs.
+// page 437 glyphs, the C1 controls (bytes a Latin-1 text leaves free) as the replacement mark.
 char32_t Glyph(char32_t ch) {
   if (ch < 0x20 || ch == 0x7F) return Cp437ToUnicode(static_cast<uint8_t>(ch));
+  if (ch >= 0x80 && ch < 0xA0) return U'\uFFFD';
   return ch;
 }
 }  // namespace
@@ -155,7 +157,11 @@ void TEditor::Unlock() {
 void TEditor::DoUpdate() {
   if (UpdateFlags == 0) return;
   SetCursor(CurPos.x - Delta.x, CurPos.y - Delta.y);
-  if (UpdateFlags & (ufView | ufLine)) DrawView();
+  if (UpdateFlags & ufView) {
+    DrawView();
+  } else if ((UpdateFlags & ufLine) && Exposed()) {
+    TScreen::InvalidateView(this);  // the changed rows alone (linesOnly_ tells Draw)
+  }
   if (HScrollBar) {
     HScrollBar->SetParams(Delta.x, 0, std::max(0, Limit.x - Size.x), std::max(1, Size.x / 2), 1);
   }
@@ -222,14 +228,26 @@ void TEditor::UpdateCommands() {
   SetCmdState({cmFind, cmReplace, cmSearchAgain}, true);
 }
 
+void TEditor::MarkLineChanged(size_t line) {
+  dirtyFirst_ = std::min(dirtyFirst_, line);
+  dirtyLast_ = std::max(dirtyLast_, line);
+}
+
 void TEditor::Draw() {
   const uint8_t normal = MapColor(1);
   const uint8_t selected = MapColor(2);
   const size_t lines = LineCount();
+  // Drawn alone after edits within lines: their rows only.
+  const bool rowsOnly = linesOnly_ && TScreen::DrawnAlone() == this;
+  const size_t first_dirty = dirtyFirst_, last_dirty = dirtyLast_;
+  dirtyFirst_ = SIZE_MAX;
+  dirtyLast_ = 0;
+  linesOnly_ = true;
   TDrawBuffer b(Size.x);
   for (int y = 0; y < Size.y; ++y) {
-    b.MoveChar(0, U' ', normal, Size.x);
     size_t line = static_cast<size_t>(Delta.y) + static_cast<size_t>(y);
+    if (rowsOnly && (line < first_dirty || line > last_dirty)) continue;
+    b.MoveChar(0, U' ', normal, Size.x);
     if (line < lines) {
       size_t p = Buffer.LineStart(line);
       const size_t end = Buffer.LineEndAt(p);

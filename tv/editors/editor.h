@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,8 @@ class TEditor : public TView {
   // Replaces the whole text by loaded bytes (encoding and line end as detected); the cursor goes
   // to the start, the undo log is cleared, Modified becomes false.
   void SetText(std::string_view bytes);
+  // Starts editing the text Buffer was just loaded with, as SetText does.
+  void TextLoaded();
 
   // ---- editing ----
   // Inserts UTF-8 text (converted to the text's encoding, its line ends to the text's line end)
@@ -166,6 +169,8 @@ class TEditor : public TView {
   void ConvertEvent(TEvent& event);
 
   void Draw() override;
+  bool FillsExtent() const override { return true; }
+  void WholeViewChanged() override { linesOnly_ = false; }
   void HandleEvent(TEvent& event) override;
   void ChangeBounds(const TRect& bounds) override;
   std::string_view GetPalette() const override;
@@ -197,6 +202,12 @@ class TEditor : public TView {
  private:
   void Init();
   void RefreshCurPos();
+  // Text lines [dirtyFirst_, dirtyLast_] changed in place (no line end added or removed);
+  // linesOnly_ while nothing else asked for the whole view since it was last drawn.
+  void MarkLineChanged(size_t line);
+  size_t dirtyFirst_ = SIZE_MAX;
+  size_t dirtyLast_ = 0;
+  bool linesOnly_ = false;
 };
 
 // Opens an undo group that covers every edit until it ends (see UndoLog::BeginCompound).

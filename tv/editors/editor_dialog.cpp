@@ -27,6 +27,13 @@ uint16_t DefaultEditorDialog(int dialog, void* info) {
       return FileMessage("Fehler beim Schreiben der Datei %s.", info, kErrorBox);
     case edCreateError:
       return FileMessage("Die Datei %s kann nicht angelegt werden.", info, kErrorBox);
+    case edWriteProtected:
+      return FileMessage("Die Datei %s ist schreibgeschützt und kann nicht gespeichert werden.",
+                         info, kErrorBox);
+    case edNoDirectory:
+      return FileMessage("Das Verzeichnis für %s gibt es nicht; die Datei kann dort nicht "
+                         "gespeichert werden.",
+                         info, kErrorBox);
     case edSaveModify:
       return FileMessage("%s wurde verändert. Speichern?", info, kQuestionBox);
     case edSaveUntitled:
@@ -55,6 +62,11 @@ uint16_t DefaultEditorDialog(int dialog, void* info) {
     case edNotRegularFile:
       return FileMessage("%s ist keine gewöhnliche Datei und wird nicht geöffnet.", info,
                          kErrorBox);
+    case edCharRefused:
+      return FileMessage(
+          "Das Zeichen %s kann in diesem 8-Bit-Text nicht gespeichert werden. Es wurde nicht "
+          "eingefügt.",
+          info, kErrorBox);
     default:
       // Save As, Find and Replace need dialogs of the program's own.
       return cmCancel;

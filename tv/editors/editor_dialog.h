@@ -33,15 +33,20 @@ inline constexpr uint16_t efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002,
 //                      (cmYes reads the file again, dropping the changes)
 //   edReplaceFile      std::string* file name: Save As onto an existing file (cmYes replaces)
 //   edNotRegularFile   std::string* file name: a FIFO, device or directory, never opened
+//   edWriteProtected   std::string* file name: a save refused because the file is read-only
+//   edNoDirectory      std::string* file name: a save into a directory that does not exist
+//   edCharRefused      std::string* the character (UTF-8): a typed character the text's
+//                      encoding cannot hold
 inline constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
                      edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
                      edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10, edRestoreCopy = 11,
                      edPasteRefused = 12, edChangedOnDisk = 13, edReloadChanged = 14,
-                     edReplaceFile = 15, edNotRegularFile = 16;
+                     edReplaceFile = 15, edNotRegularFile = 16, edWriteProtected = 17,
+                     edNoDirectory = 18, edCharRefused = 19;
 
 using TEditorDialog = uint16_t (*)(int dialog, void* info);
 
-// The framework's plain answers: the errors and the questions (codes 0 to 5, 8 and 10 to 16)
+// The framework's plain answers: the errors and the questions (codes 0 to 5, 8 and 10 to 19)
 // as message boxes through ControlMessageBox (tv/controls/message_hook.h), which gives cmCancel
 // while no message box is installed; Save As, Find and Replace (6, 7, 9) give cmCancel, as they
 // need dialogs of the program's own. The program installs its own hook.

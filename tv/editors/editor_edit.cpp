@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tv/editors/editor.h"
+#include "tv/platform/text_rule.h"
 
 namespace {
 // Text with its line ends (LF or CR LF) changed to line_end.
@@ -27,6 +28,10 @@ bool HasLineBreak(std::string_view text) {
 
 void TEditor::SetText(std::string_view bytes) {
   Buffer.Load(bytes);
+  TextLoaded();
+}
+
+void TEditor::TextLoaded() {
   UndoBuffer.Clear();
   CurPtr = SelStart = SelEnd = 0;
   Selecting = BlockPinned = false;
@@ -42,6 +47,9 @@ void TEditor::ReplaceText(size_t pos, size_t count, std::string_view bytes) {
   count = std::min(count, BufLen() - pos);
   if (count == 0 && bytes.empty()) return;
   if (UndoBuffer.Enabled() != CanUndo) UndoBuffer.SetEnabled(CanUndo);
+  // An edit that adds or removes no line end redraws its line only.
+  const size_t line = Buffer.LineOf(pos);
+  const bool inLine = Buffer.LineOf(pos + count) == line && !HasLineBreak(bytes);
   UndoBuffer.Replace(Buffer, pos, count, bytes);
   auto shift = [&](size_t& q) {
     if (q >= pos + count) {
@@ -55,7 +63,12 @@ void TEditor::ReplaceText(size_t pos, size_t count, std::string_view bytes) {
   shift(SelEnd);
   Modified = true;
   RefreshCurPos();
-  UpdateFlags |= ufView;
+  if (inLine) {
+    MarkLineChanged(line);
+    UpdateFlags |= ufLine;
+  } else {
+    UpdateFlags |= ufView;
+  }
 }
 
 void TEditor::UnpinBlock() {
@@ -70,14 +83,15 @@ bool TEditor::InsertBytes(std::string_view bytes, bool selectText) {
   UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
   if (BlockPinned && CurPtr != SelStart && CurPtr != SelEnd) UnpinBlock();
   BlockPinned = false;
-  size_t start = HasSelection() ? SelStart : CurPtr;
-  size_t count = HasSelection() ? SelEnd - SelStart : 0;
+  const bool hadSelection = HasSelection();
+  size_t start = hadSelection ? SelStart : CurPtr;
+  size_t count = hadSelection ? SelEnd - SelStart : 0;
   ReplaceText(start, count, bytes);
   size_t end = start + bytes.size();
   SelStart = SelEnd = end;
   PlaceCursor(end);
   if (selectText) SetSelect(start, end, false);
-  Update(ufView);
+  Update(hadSelection || selectText ? ufView : ufUpdate);
   return true;
 }
 
@@ -127,7 +141,12 @@ bool TEditor::InsertFrom(TEditor* editor) {
 
 void TEditor::InsertTypedChar(char32_t ch) {
   std::string bytes = Buffer.EncodeChar(ch);
-  if (bytes.empty()) return;  // a code page 437 text cannot hold this character
+  if (bytes.empty()) {
+    // The text's 8-bit code page has no such character: say so instead of dropping it.
+    std::string shown = EncodeUtf8(ch);
+    EditorDialog(edCharRefused, &shown);
+    return;
+  }
   UnpinBlock();
   if (Overwrite && !HasSelection() && CurPtr != LineEnd(CurPtr)) {
     SelStart = CurPtr;
@@ -152,9 +171,10 @@ void TEditor::DeleteRange(size_t start, size_t end, bool delSelect) {
   }
   if (end <= start) return;
   UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
+  const bool hadSelection = HasSelection();
   ReplaceText(start, end - start, {});
   SelStart = SelEnd = CurPtr;
-  Update(ufView);
+  Update(hadSelection ? ufView : ufUpdate);
 }
 
 void TEditor::SetSelect(size_t newStart, size_t newEnd, bool curStart) {

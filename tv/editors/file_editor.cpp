@@ -1,5 +1,6 @@
 #include "tv/editors/file_editor.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,11 +91,11 @@ std::string TFileEditor::Title() const {
 }
 
 bool TFileEditor::LoadFile() {
-  std::string bytes;
   FileResult result;
   try {
-    result = ReadWholeFile(FileName, bytes);
+    result = ReadWholeFile(FileName, Buffer);  // straight into the buffer: one copy
   } catch (const std::bad_alloc&) {
+    SetText({});
     // A text larger than memory: said once, and the editor stays empty and invalid (so no
     // window is made of it, wherever it was opened from: a dialog, the command line or a
     // stored desktop).
@@ -103,7 +104,7 @@ bool TFileEditor::LoadFile() {
   }
   switch (result) {
     case FileResult::Ok:
-      SetText(bytes);
+      TextLoaded();
       break;
     case FileResult::NotFound:
       SetText({});
@@ -112,6 +113,7 @@ bool TFileEditor::LoadFile() {
       EditorDialog(edNotRegularFile, &FileName);
       return false;
     default:
+      SetText({});
       EditorDialog(edReadError, &FileName);
       return false;
   }
@@ -138,6 +140,26 @@ bool TFileEditor::LoadFile() {
   return true;
 }
 
+namespace {
+
+// Which message tells why a file could not be made or written: a read-only file, a directory
+// that does not exist, or anything else.
+int CreateErrorDialog(const std::string& fileName) {
+  // The effective user decides (as for the write itself).
+  if (::faccessat(AT_FDCWD, fileName.c_str(), F_OK, AT_EACCESS) == 0 &&
+      ::faccessat(AT_FDCWD, fileName.c_str(), W_OK, AT_EACCESS) != 0)
+    return edWriteProtected;
+  const size_t slash = fileName.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".")
+                          : slash == 0               ? std::string("/")
+                                                     : fileName.substr(0, slash);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return edNoDirectory;
+  return edCreateError;
+}
+
+}  // namespace
+
 bool TFileEditor::SaveFile() {
   // Another program's change is not overwritten unasked (a file that went away is simply made
   // again).
@@ -153,7 +175,7 @@ bool TFileEditor::SaveFile() {
   const bool backup = (EditorFlags & efBackupFiles) != 0;
   FileResult result = SaveFileAtomically(FileName, Buffer.FrontPart(), Buffer.BackPart(), backup);
   if (result == FileResult::CreateError) {
-    EditorDialog(edCreateError, &FileName);
+    EditorDialog(CreateErrorDialog(FileName), &FileName);
     return false;
   }
   if (result != FileResult::Ok) {
@@ -198,6 +220,12 @@ void TFileEditor::SetState(uint16_t state, bool enable) {
   TEditor::SetState(state, enable);
   if ((state & sfActive) && !enable) DisableCommands({cmSave, cmSaveAs});
   if ((state & sfFocused) && enable && !hadFocus) CheckOutsideChange();
+}
+
+bool TFileEditor::ChangedOnDisk() const {
+  if (FileName.empty() || !DiskStamp.known) return false;
+  const TDiskStamp now = DiskStampOf(FileName);
+  return now.exists && !(now == DiskStamp);
 }
 
 void TFileEditor::CheckOutsideChange() {
@@ -262,8 +290,10 @@ void TFileEditor::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.What == evBroadcast && event.Message.Command == cmSaveAll) {
     // Every text but the clipboard saves, an unchanged one too (an untitled one asks for its
-    // name); the broadcast goes on to the others.
-    if (!IsClipboard()) Save();
+    // name); the broadcast goes on to the others. An unchanged text whose file was written
+    // since it was read (by another program, or by another window on the same file) has nothing
+    // to save and must not put its older copy back.
+    if (!IsClipboard() && (Modified || !ChangedOnDisk())) Save();
   } else if (event.What == evBroadcast && event.Message.Command == cmCloseRefused) {
     if (DroppedChanges) {
       DroppedChanges = false;

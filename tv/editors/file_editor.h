@@ -55,6 +55,8 @@ class TFileEditor : public TEditor {
   // modified one the user is asked (edReloadChanged) before the next input is handled. Runs
   // whenever the editor gets the focus.
   void CheckOutsideChange();
+  // The file on disk is not the one this text was read from or last saved to.
+  bool ChangedOnDisk() const;
   // FileName, or "OhneName" for an unnamed text.
   std::string Title() const;
 

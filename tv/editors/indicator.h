@@ -20,6 +20,7 @@ class TIndicator : public TView {
   std::string PositionText() const;
 
   void Draw() override;
+  bool FillsExtent() const override { return true; }
   std::string_view GetPalette() const override;
   void SetState(uint16_t state, bool enable) override;
 

@@ -10,30 +10,103 @@ TextBuffer::TextBuffer(size_t min_gap) : min_gap_(std::max<size_t>(min_gap, 1)) 
 }
 
 void TextBuffer::Load(std::string_view bytes) {
-  data_.assign(bytes.begin(), bytes.end());
-  data_.resize(bytes.size() + std::max(min_gap_, bytes.size() / 8));
-  size_ = bytes.size();
-  gap_start_ = size_;
+  size_t done = 0;
+  LoadFrom(bytes.size(), [&](char* dst, size_t room) {
+    const size_t n = std::min(room, bytes.size() - done);
+    if (n > 0) std::memcpy(dst, bytes.data() + done, n);
+    done += n;
+    return static_cast<long>(n);
+  });
+}
+
+bool TextBuffer::LoadFrom(size_t expected,
+                          const std::function<long(char* dst, size_t room)>& read) {
+  // Blocks small enough to stay in the cache while they are indexed.
+  constexpr size_t kBlock = 1 << 20;
+  Storage().swap(data_);  // the old text goes before the new one is read
   before_.clear();
   after_.clear();
-  const char* base = bytes.data();
-  const char* end = base + bytes.size();
-  for (const char* p = base; p < end; ++p) {
-    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (p == nullptr) break;
-    before_.push_back(static_cast<size_t>(p - base));
+  size_ = gap_start_ = 0;
+  bool ok = true;
+  try {
+    data_.resize(expected + std::max(min_gap_, expected / 8));
+    size_t checked = 0;
+    bool valid = true;
+    for (;;) {
+      if (size_ == data_.size()) data_.resize(size_ + std::max(min_gap_, size_ / 8));
+      const long n = read(data_.data() + size_, std::min(kBlock, data_.size() - size_));
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      if (n == 0) {
+        IndexLoaded(size_, size_, &checked, &valid, true);
+        break;
+      }
+      IndexLoaded(size_, size_ + static_cast<size_t>(n), &checked, &valid, false);
+      size_ += static_cast<size_t>(n);
+    }
+    // A text that is not UTF-8 is read in the code page it declares (Latin-1 when none).
+    if (valid) {
+      encoding_ = TextEncoding::Utf8;
+    } else {
+      const TextEncoding declared = DeclaredEncoding(std::string_view(data_.data(), size_));
+      encoding_ = declared == TextEncoding::Utf8 ? TextEncoding::Latin1 : declared;
+    }
+  } catch (...) {
+    Clear();
+    throw;
   }
-  encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
+  if (!ok) {
+    Clear();
+    return false;
+  }
+  gap_start_ = size_;
   line_end_ = LineEnding::Lf;
-  if (!before_.empty() && before_.front() > 0 && bytes[before_.front() - 1] == '\r') {
+  if (!before_.empty() && before_.front() > 0 && data_[before_.front() - 1] == '\r') {
     line_end_ = LineEnding::CrLf;
   }
   if (observer_) observer_->TextReplaced(*this);
+  return true;
+}
+
+void TextBuffer::IndexLoaded(size_t from, size_t to, size_t* checked, bool* valid, bool last) {
+  const char* base = data_.data();
+  for (const char* p = base + from; p < base + to; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(base + to - p)));
+    if (p == nullptr) break;
+    before_.push_back(static_cast<size_t>(p - base));
+  }
+  if (!*valid) return;
+  const std::string_view text(base, to);
+  size_t pos = *checked;
+  while (pos < to) {
+    // Runs of ASCII eight bytes at a time.
+    while (pos + 8 <= to) {
+      uint64_t word;
+      std::memcpy(&word, base + pos, 8);
+      if (word & 0x8080808080808080ULL) break;
+      pos += 8;
+    }
+    if (pos >= to) break;
+    if (static_cast<uint8_t>(base[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const size_t len = Utf8SequenceLength(text, pos);
+    if (len == 0) {
+      // A sequence the block's end cuts short is checked again with the next block.
+      if (!last && to - pos < 4) break;
+      *valid = false;
+      return;
+    }
+    pos += len;
+  }
+  *checked = pos;
 }
 
 void TextBuffer::Clear() {
-  data_.assign(min_gap_, 0);
-  data_.shrink_to_fit();
+  Storage(min_gap_).swap(data_);
   size_ = 0;
   gap_start_ = 0;
   before_.clear();
@@ -91,7 +164,7 @@ void TextBuffer::MoveGap(size_t pos) {
 void TextBuffer::Reserve(size_t count) {
   if (GapLength() >= count) return;
   size_t new_gap = std::max({count, min_gap_, size_ / 8});
-  std::vector<char> grown(size_ + new_gap);
+  Storage grown(size_ + new_gap);
   std::memcpy(grown.data(), data_.data(), gap_start_);
   std::memcpy(grown.data() + gap_start_ + new_gap, data_.data() + gap_start_ + GapLength(),
               size_ - gap_start_);
@@ -198,7 +271,7 @@ size_t TextBuffer::NextChar(size_t pos) const {
   if (pos >= size_) return size_;
   unsigned char c = static_cast<unsigned char>(At(pos));
   if (c == '\r') return pos + (LineBreakLengthAt(pos) == 2 ? 2 : 1);
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos + 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos + 1;
   char buf[4];
   size_t n = Utf8SequenceLength(Window(*this, pos, buf), 0);
   return pos + (n == 0 ? 1 : n);
@@ -209,7 +282,7 @@ size_t TextBuffer::PrevChar(size_t pos) const {
   if (pos == 0) return 0;
   unsigned char c = static_cast<unsigned char>(At(pos - 1));
   if (c == '\n') return pos >= 2 && At(pos - 2) == '\r' ? pos - 2 : pos - 1;
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) return pos - 1;
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) return pos - 1;
   // A valid sequence ending at pos starts with a lead byte, which no earlier sequence can
   // contain, so this agrees with reading forward from the line start.
   for (size_t k = 2; k <= 4 && k <= pos; ++k) {
@@ -225,9 +298,9 @@ char32_t TextBuffer::CharAt(size_t pos, size_t* length) const {
     return 0;
   }
   unsigned char c = static_cast<unsigned char>(At(pos));
-  if (c < 0x80 || encoding_ == TextEncoding::Cp437) {
+  if (c < 0x80 || encoding_ != TextEncoding::Utf8) {
     if (length) *length = 1;
-    return c < 0x80 ? c : Cp437ToUnicode(c);
+    return DecodeByte(encoding_, c);
   }
   char buf[4];
   std::string_view w = Window(*this, pos, buf);
@@ -267,7 +340,7 @@ size_t TextBuffer::PosOfColumn(size_t line_start, size_t column) const {
 std::string TextBuffer::EncodeChar(char32_t ch) const {
   if (ch < 0x80) return std::string(1, static_cast<char>(ch));
   if (encoding_ == TextEncoding::Utf8) return EncodeUtf8(ch);
-  int code = UnicodeToCp437(ch);
+  int code = EncodeByte(encoding_, ch);
   return code < 0 ? std::string() : std::string(1, static_cast<char>(code));
 }
 
@@ -284,7 +357,7 @@ std::string TextBuffer::FromUtf8(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    int code = UnicodeToCp437(ch);
+    int code = EncodeByte(encoding_, ch);
     out += code < 0 ? '?' : static_cast<char>(code);
     i += n;
   }
@@ -301,7 +374,7 @@ bool TextBuffer::CanHold(std::string_view utf8) const {
     }
     char32_t ch = 0;
     DecodeDisplayChar(utf8, i, ch);
-    if (UnicodeToCp437(ch) < 0) return false;
+    if (EncodeByte(encoding_, ch) < 0) return false;
     i += n;
   }
   return true;
@@ -316,7 +389,7 @@ std::string TextBuffer::ToUtf8(std::string_view bytes) const {
     if (c < 0x80) {
       out += b;
     } else {
-      out += EncodeUtf8(Cp437ToUnicode(c));
+      out += EncodeUtf8(DecodeByte(encoding_, c));
     }
   }
   return out;

@@ -8,15 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// How the bytes of a text are to be read as characters and how typed characters are written.
-enum class TextEncoding : uint8_t {
-  Utf8,   // new, ASCII and UTF-8 texts
-  Cp437,  // loaded bytes that are not valid UTF-8: one byte is one character
-};
+#include "tv/editors/text_encoding.h"
 
 // The line end Enter inserts: what the text was loaded with, LF for a new text.
 enum class LineEnding : uint8_t { Lf, CrLf };
@@ -43,9 +41,14 @@ class TextBuffer {
   static constexpr size_t kDefaultGap = 64 * 1024;
   explicit TextBuffer(size_t min_gap = kDefaultGap);
 
-  // Replaces the whole text by loaded bytes: the encoding becomes Cp437 when the bytes are not
-  // valid UTF-8, and the line end is that of the first line break (LF when there is none).
+  // Replaces the whole text by loaded bytes: the encoding is chosen by EncodingOfLoadedText, and
+  // the line end is that of the first line break (LF when there is none).
   void Load(std::string_view bytes);
+  // The same for bytes read straight into the buffer: read(dst, room) puts up to room bytes at
+  // dst and returns their count, 0 at the end, or -1 for a failure (then the text is empty and
+  // LoadFrom returns false). expected is the size to make room for at once (a file's size);
+  // a longer input grows the buffer. An exception from read leaves the text empty.
+  bool LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read);
   // Empties the text and makes it a new text (UTF-8, LF).
   void Clear();
 
@@ -89,12 +92,12 @@ class TextBuffer {
   // Length of the line end that starts at pos (2 for CR LF, 1 for LF), 0 when none starts there.
   size_t LineBreakLengthAt(size_t pos) const;
 
-  // Characters. A character is one byte in a Cp437 text; in a UTF-8 text it is a valid
+  // Characters. A character is one byte in a single-byte text; in a UTF-8 text it is a valid
   // multi-byte sequence or a single byte.
   size_t NextChar(size_t pos) const;
   size_t PrevChar(size_t pos) const;
-  // The character at pos as Unicode (the code page 437 glyph for a stray byte); sets *length to
-  // its byte count (0 at the end of the text).
+  // The character at pos as Unicode (the code page 437 glyph for a stray UTF-8 byte); sets *length
+  // to its byte count (0 at the end of the text).
   char32_t CharAt(size_t pos, size_t* length = nullptr) const;
 
   // Display column of pos: characters from the line start, tabs to the next multiple of 8.
@@ -112,15 +115,15 @@ class TextBuffer {
   void SetLineEnd(LineEnding line_end) { line_end_ = line_end; }
   std::string_view LineEndBytes() const { return line_end_ == LineEnding::CrLf ? "\r\n" : "\n"; }
 
-  // A character in this text's encoding; empty when a Cp437 text cannot hold it.
+  // A character in this text's encoding; empty when a single-byte text cannot hold it.
   std::string EncodeChar(char32_t ch) const;
-  // UTF-8 text (the user interface's strings) in this text's encoding; a character a Cp437 text
-  // cannot hold becomes '?'.
+  // UTF-8 text (the user interface's strings) in this text's encoding; a character a single-byte
+  // text cannot hold becomes '?'.
   std::string FromUtf8(std::string_view utf8) const;
   // Whether every character of the UTF-8 text can be written in this text's encoding (always
   // for a UTF-8 text; stray bytes count as characters of their own).
   bool CanHold(std::string_view utf8) const;
-  // Bytes of this text as UTF-8 (a Cp437 text is converted byte by byte).
+  // Bytes of this text as UTF-8 (a single-byte text is converted byte by byte).
   std::string ToUtf8(std::string_view bytes) const;
 
  private:
@@ -134,10 +137,36 @@ class TextBuffer {
   // Number of LF bytes before pos.
   size_t BreaksBefore(size_t pos) const;
 
+  // Storage that a resize does not zero: a loaded text is written once, by the read itself, and
+  // pages of the gap are not touched before text goes there.
+  template <typename T>
+  struct UninitializedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) {}
+    template <typename U>
+    void construct(U* p) {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Storage = std::vector<char, UninitializedAllocator<char>>;
+
+  // Indexes the line breaks of the bytes [from, to) just read and checks them as UTF-8 from
+  // *checked on; a sequence cut by the block's end waits for the next block unless last.
+  void IndexLoaded(size_t from, size_t to, size_t* checked, bool* valid, bool last);
+
   size_t min_gap_;
-  std::vector<char> data_;  // text before the gap, the gap, text after the gap
-  size_t gap_start_ = 0;    // text position (and storage index) of the gap
-  size_t size_ = 0;         // text length
+  Storage data_;          // text before the gap, the gap, text after the gap
+  size_t gap_start_ = 0;  // text position (and storage index) of the gap
+  size_t size_ = 0;       // text length
   // The line-break index, split at the gap so that an edit there touches no other entry:
   // before_ holds the positions of the LFs before the gap in ascending order; after_ holds, for
   // each LF after the gap, its distance from the text's end (Length() - position) in ascending

@@ -29,30 +29,65 @@ class FileDescriptor {
   int fd_;
 };
 
-}  // namespace
-
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  FileDescriptor fd(OpenRegularFile(path, O_RDONLY));
-  if (fd.Get() < 0) {
+// Opens path for reading and tells its size; a result other than Ok when it cannot be read.
+FileResult OpenForReading(const std::string& path, int* fd, size_t* size) {
+  *fd = OpenRegularFile(path, O_RDONLY);
+  if (*fd < 0) {
     if (errno == kNotRegularFileError) return FileResult::NotRegular;
     return errno == ENOENT ? FileResult::NotFound : FileResult::ReadError;
   }
   struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return FileResult::ReadError;
+  if (::fstat(*fd, &st) != 0) return FileResult::ReadError;
   if (static_cast<uintmax_t>(st.st_size) > TextFileMemoryLimit) throw std::bad_alloc();
-  bytes.reserve(static_cast<size_t>(st.st_size));
+  *size = static_cast<size_t>(st.st_size);
+  return FileResult::Ok;
+}
+
+// Reads up to room bytes to dst after done bytes were read; -1 for an error. A file that grows
+// while it is read is held to the same limit.
+long ReadBlock(int fd, char* dst, size_t room, size_t done) {
+  for (;;) {
+    const ssize_t n = ::read(fd, dst, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (static_cast<size_t>(n) > TextFileMemoryLimit - done) throw std::bad_alloc();
+    return static_cast<long>(n);
+  }
+}
+
+}  // namespace
+
+FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  int raw = -1;
+  size_t size = 0;
+  const FileResult opened = OpenForReading(path, &raw, &size);
+  FileDescriptor fd(raw);
+  if (opened != FileResult::Ok) return opened;
+  bytes.reserve(size);
   std::vector<char> buf(256 * 1024);
   for (;;) {
-    ssize_t n = ::read(fd.Get(), buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
+    const long n = ReadBlock(fd.Get(), buf.data(), buf.size(), bytes.size());
     if (n < 0) return FileResult::ReadError;
     if (n == 0) break;
-    // A file that grows while it is read is held to the same limit.
-    if (static_cast<size_t>(n) > TextFileMemoryLimit - bytes.size()) throw std::bad_alloc();
     bytes.append(buf.data(), static_cast<size_t>(n));
   }
   return FileResult::Ok;
+}
+
+FileResult ReadWholeFile(const std::string& path, TextBuffer& buffer) {
+  int raw = -1;
+  size_t size = 0;
+  const FileResult opened = OpenForReading(path, &raw, &size);
+  FileDescriptor fd(raw);
+  if (opened != FileResult::Ok) return opened;
+  size_t done = 0;
+  const bool read = buffer.LoadFrom(size, [&](char* dst, size_t room) {
+    const long n = ReadBlock(fd.Get(), dst, room, done);
+    if (n > 0) done += static_cast<size_t>(n);
+    return n;
+  });
+  return read ? FileResult::Ok : FileResult::ReadError;
 }
 
 FileResult SaveFileAtomically(const std::string& path, std::string_view front,

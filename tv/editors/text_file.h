@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "tv/editors/text_buffer.h"
+
 enum class FileResult {
   Ok,
   NotFound,     // reading: no such file (a new text)
@@ -28,6 +30,9 @@ inline size_t TextFileMemoryLimit = std::numeric_limits<size_t>::max();
 // Reads the whole file, opened for reading only (so read-only files load). Throws
 // std::bad_alloc when the text does not fit into memory (or TextFileMemoryLimit).
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+// The same straight into a text buffer (TextBuffer::Load's rules), with no copy in between. The
+// buffer is left alone when the file cannot be opened; it is empty after a failed read.
+FileResult ReadWholeFile(const std::string& path, TextBuffer& buffer);
 
 inline constexpr std::string_view kBackupSuffix = ".BAK";
 

@@ -24,11 +24,14 @@ class TextSearch {
 
  private:
   bool MatchesAt(const TextBuffer& text, size_t pos) const;
+  // Whether the pattern's bytes match the bytes at data (Length() of them).
+  bool BytesMatch(const char* data) const;
 
   // The pattern's bytes and, byte for byte, those of its other case (the same bytes where a
   // character has no other case of the same length); a text byte matches either.
   std::string primary_;
   std::string alternate_;
+  size_t anchor_ = 0;  // the pattern byte the scan looks for: the rarest in running text
   bool whole_words_;
   bool valid_ = true;  // false: the pattern can match nothing
 };

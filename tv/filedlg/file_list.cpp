@@ -4,6 +4,7 @@
 
 #include "tv/filedlg/file_dialog_ids.h"
 #include "tv/platform/key_codes.h"
+#include "tv/platform/text_rule.h"
 #include "tv/views/group.h"
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar, int numCols)
@@ -39,6 +40,15 @@ std::string TFileList::GetText(int item, int maxLen) {
   if (!rec) return {};
   std::string text = rec->Name;
   if (rec->IsDirectory()) text += '/';
+  // The list shows maxLen - 2 characters of a column; a longer name ends in "…" there, so that
+  // a cut name is not taken for another file's.
+  const int shown = maxLen - 2;
+  if (shown >= 2 && DisplayLength(text) > static_cast<size_t>(shown)) {
+    size_t end = 0;
+    char32_t ch;
+    for (int i = 0; i < shown - 1; ++i) end += DecodeDisplayChar(text, end, ch);
+    text = text.substr(0, end) + "…";
+  }
   return text;
 }
 

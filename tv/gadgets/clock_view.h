@@ -29,6 +29,7 @@ class TClockView : public TView {
   const std::string& Text() const { return text_; }
 
   void Draw() override;
+  bool FillsExtent() const override { return true; }
   std::string_view GetPalette() const override;
 
   uint16_t StreamType() const override;

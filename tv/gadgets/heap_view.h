@@ -24,6 +24,7 @@ class THeapView : public TView {
   uint64_t Available() const { return available_; }
 
   void Draw() override;
+  bool FillsExtent() const override { return true; }
   std::string_view GetPalette() const override;
 
   uint16_t StreamType() const override;

@@ -1,5 +1,7 @@
 #include "tv/views/frame.h"
 
+#include <algorithm>
+
 #include "tv/platform/text_rule.h"
 #include "tv/views/window.h"
 
@@ -48,6 +50,19 @@ void TFrame::Draw() {
       b.MoveStr(at, title, titleColor);
       b.PutChar(at + len, U' ');
       for (int i = at; i < at + len; ++i) b.PutAttribute(i, titleColor);
+    }
+    // The note sits between the close icon and the title, where there is room for it.
+    const std::string note = window->FrameNote();
+    if (!note.empty()) {
+      const int len = static_cast<int>(DisplayLength(note));
+      const int titleStart = title.empty() || maxTitle <= 0
+                                 ? w - 7
+                                 : (w - std::min<int>(DisplayLength(title), maxTitle)) / 2 - 1;
+      if (7 + len + 1 < titleStart) {
+        b.PutChar(6, U' ');
+        b.MoveStr(7, note, frameColor);
+        b.PutChar(7 + len, U' ');
+      }
     }
     if (window->Number > 0 && window->Number < 10) {
       int at = w - 4;

@@ -32,6 +32,21 @@ TPoint ScreenModeSize(uint16_t mode) {
   return size;
 }
 
+uint16_t FixMode(uint16_t mode) {
+  if (FreeModeActive || mode == smFollowTerminal) return mode;
+  switch (mode & 0xFF) {
+    case 0x02:
+    case 0x03:
+    case 0x07:
+    case 0x41:
+    case 0x54:
+    case 0x55:
+      return mode;
+    default:
+      return smCO80;
+  }
+}
+
 void TScreen::Attach(TTerminal* terminal) {
   terminal_ = terminal;
   ownedQueue = std::make_unique<TEventQueue>(*terminal);
@@ -74,13 +89,35 @@ const TView* TScreen::CellOwner(int x, int y) {
   return owners_[static_cast<size_t>(y) * buffer_.Width() + x];
 }
 
+void TScreen::InvalidateView(const TView* view) {
+  if (std::find(dirtyViews_.begin(), dirtyViews_.end(), view) == dirtyViews_.end())
+    dirtyViews_.push_back(view);
+}
+
+void TScreen::Forget(const TView* view) {
+  dirtyViews_.erase(std::remove(dirtyViews_.begin(), dirtyViews_.end(), view), dirtyViews_.end());
+}
+
 void TScreen::Render(TView* root) {
   if (!terminal_ || !root) return;
   rendering_ = true;
-  std::fill(owners_.begin(), owners_.end(), nullptr);
-  if (root->State & sfVisible) root->Draw();
+  if (dirty_) {
+    std::fill(owners_.begin(), owners_.end(), nullptr);
+    if (root->State & sfVisible) root->Draw();
+  } else {
+    // The views are drawn as they stand in the tree; a view a full pass never drew owns no
+    // cell, so it writes none.
+    for (const TView* view : dirtyViews_) {
+      if (!view->Exposed()) continue;
+      drawnAlone_ = view;
+      const_cast<TView*>(view)->Draw();
+    }
+    drawnAlone_ = nullptr;
+  }
+  dirtyViews_.clear();
   rendering_ = false;
   dirty_ = false;
+  cursorDirty_ = false;
 
   // The cursor belongs to the innermost focused view, if it shows one and is not covered.
   TView* v = root;

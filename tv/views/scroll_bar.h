@@ -32,6 +32,7 @@ class TScrollBar : public TView {
   virtual void ScrollDraw();
 
   void Draw() override;
+  bool FillsExtent() const override { return true; }
   void HandleEvent(TEvent& event) override;
   std::string_view GetPalette() const override;
 

@@ -47,6 +47,7 @@ TView::TView(TStream& s) {
 }
 
 TView::~TView() {
+  TScreen::Forget(this);
   if (Owner) Owner->Remove(this);
 }
 
@@ -75,7 +76,13 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
-  if (Exposed()) TScreen::Invalidate();
+  if (!Exposed()) return;
+  WholeViewChanged();
+  if (FillsExtent()) {
+    TScreen::InvalidateView(this);
+  } else {
+    TScreen::Invalidate();
+  }
 }
 
 std::string_view TView::GetPalette() const {
@@ -122,6 +129,7 @@ void TView::WriteCells(int x, int y, int w, int h, const TScreenCell* cells, int
   TRect clip;
   if (w <= 0 || h <= 0 || !RenderPosition(origin, clip)) return;
   TScreenBuffer& screen = TScreen::Buffer();
+  const bool alone = TScreen::DrawnAlone() != nullptr;
   for (int row = 0; row < h; ++row) {
     int sy = origin.y + y + row;
     if (sy < clip.a.y || sy >= clip.b.y) continue;
@@ -129,6 +137,8 @@ void TView::WriteCells(int x, int y, int w, int h, const TScreenCell* cells, int
     for (int col = 0; col < w; ++col) {
       int sx = origin.x + x + col;
       if (sx < clip.a.x || sx >= clip.b.x) continue;
+      // Drawn alone, a view keeps off the cells views above it cover.
+      if (alone && TScreen::CellOwner(sx, sy) != this) continue;
       screen.At(sx, sy) = src[col];
       TScreen::MarkCell(sx, sy, this);
     }
@@ -509,8 +519,9 @@ bool TView::Exposed() const {
 }
 
 void TView::SetCursor(int x, int y) {
+  if (Cursor.x == x && Cursor.y == y) return;
   Cursor = {x, y};
-  TScreen::Invalidate();
+  TScreen::InvalidateCursor();
 }
 
 // ---- order ----

@@ -35,9 +35,13 @@ class TView : public TStreamable {
   uint16_t Options = 0;
   uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
 
-  // Drawing. Draw fills the whole view; DrawView asks for a redraw of the screen.
+  // Drawing. Draw fills the whole view; DrawView asks for a redraw of the screen, of this view
+  // alone when FillsExtent: its Draw writes every cell of it, whatever its owner drew there.
   virtual void Draw();
   void DrawView();
+  virtual bool FillsExtent() const { return false; }
+  // Told by DrawView that the whole view is to be drawn again.
+  virtual void WholeViewChanged() {}
   // The palette maps colour indexes of this view to indexes of its owner's palette; an empty
   // palette passes indexes through unchanged.
   virtual std::string_view GetPalette() const;

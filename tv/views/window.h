@@ -22,6 +22,8 @@ class TWindow : public TGroup {
   virtual void Close();
   // The title shown in the frame, cut to maxSize characters when maxSize > 0.
   virtual std::string GetTitle(int maxSize);
+  // A short note the frame shows left of the title (an editor's 8-bit encoding), empty for none.
+  virtual std::string FrameNote() const { return {}; }
   virtual TFrame* InitFrame(const TRect& bounds);
   virtual void Zoom();
   // Makes a scroll bar at the window's right edge (vertical) or bottom edge (horizontal).

@@ -70,6 +70,11 @@ std::string TEditWindow::GetTitle(int maxSize) {
   return TWindow::GetTitle(maxSize);
 }
 
+std::string TEditWindow::FrameNote() const {
+  if (!Editor || Editor->Buffer.Encoding() == TextEncoding::Utf8) return {};
+  return std::string(EncodingName(Editor->Buffer.Encoding()));
+}
+
 void TEditWindow::HandleEvent(TEvent& event) {
   TNavWindow::HandleEvent(event);
   if (event.What == evBroadcast && event.Message.Command == cmUpdateTitle) {

@@ -37,6 +37,8 @@ class TEditWindow : public TNavWindow {
   void Close() override;
   // "Clipboard", the editor's file name, or "OhneName".
   std::string GetTitle(int maxSize) override;
+  // The encoding of a text that is not UTF-8 ("Latin-1", "CP437", "CP850").
+  std::string FrameNote() const override;
   // cmUpdateTitle redraws the frame with the new name.
   void HandleEvent(TEvent& event) override;
   void SizeLimits(TPoint& min, TPoint& max) override;

@@ -3,6 +3,7 @@
 
 #include "tests/app/streams/sample_dialogs.h"
 #include "tests/app/streams/sample_editors.h"
+#include "tests/app/streams/sample_help.h"
 #include "tests/app/streams/sample_table.h"
 #include "tests/app/streams/sample_views.h"
 
@@ -12,6 +13,7 @@ inline const TSampleTable& StreamSamples() {
     stream_samples::AddViewSamples(t);
     stream_samples::AddDialogSamples(t);
     stream_samples::AddEditorSamples(t);
+    stream_samples::AddHelpSamples(t);
     return t;
   }();
   return table;

@@ -14,7 +14,7 @@ TEST_F(EditorTest, APasteIsInsertedAsItCameAsOneUndoStep) {
       {"line ends of the text", "a\r\n", "b\rc\r\nd\ne", "a\r\nb\r\nc\r\nd\r\ne"},
       {"keys are bytes", "", "WICHTIG\x1bxn\t\x01", "WICHTIG\x1bxn\t\x01"},
       {"UTF-8", "", "Grüße – ok", "Grüße – ok"},
-      {"8-bit text", "\x84\n", "äß", "\x84\n\x84\xE1"},  // code page 437 ä, ß
+      {"8-bit text", "\xE4\n", "äß", "\xE4\n\xE4\xDF"},  // Latin-1 ä, ß
   };
   Open("");
   for (const Case& c : cases) {
@@ -41,7 +41,7 @@ TEST_F(EditorTest, APasteReplacesTheSelection) {
 }
 
 TEST_F(EditorTest, APasteAn8BitTextCannotHoldIsRefusedWhole) {
-  Open("", "\x84 alt");  // not UTF-8: code page 437
+  Open("", "\x84 alt");  // not UTF-8: Latin-1
   Keys({kbCtrlPgDn});
   h_.Paste("ä und 漢");
   EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edPasteRefused}));

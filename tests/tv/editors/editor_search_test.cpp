@@ -57,8 +57,8 @@ TEST_F(EditorTest, FindIgnoresTheCaseOfUmlautsInBothEncodings) {
   for (const std::string& text : {std::string("\xC3\x9C"
                                               "ber \xC3\xBC"
                                               "ber"),
-                                  std::string("\x9A"
-                                              "ber \x81"
+                                  std::string("\xDC"
+                                              "ber \xFC"
                                               "ber")}) {
     Reset(text);
     DialogScript::Answers.push_back(
@@ -108,17 +108,17 @@ TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoStep) {
 
 TEST_F(EditorTest, ReplaceStringIsWrittenInTheTextsEncoding) {
   Open("",
-       "Ma\xE1"
-       "e");  // code page 437 "Maße"
+       "Ma\xDF"
+       "e");  // Latin-1 "Maße"
   DialogScript::Answers.push_back(ReplaceAnswer("\xC3\x9F", "ss", efReplaceAll));
   Prefixed(kbCtrlQ, 'a');
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "Masse");
-  Reset("Masse\x81");  // code page 437 again
+  Reset("Masse\xFC");  // Latin-1 again
   DialogScript::Answers.push_back(ReplaceAnswer("ss", "\xC3\x9F", efReplaceAll));
   Prefixed(kbCtrlQ, 'a');
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()),
-            "Ma\xE1"
-            "e\x81");
+            "Ma\xDF"
+            "e\xFC");
 }
 
 // A subclass may take over the search loop; the framework's commands call it.

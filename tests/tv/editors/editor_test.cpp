@@ -261,9 +261,9 @@ TEST_F(EditorTest, ClipboardRoundTrips) {
 
 TEST_F(EditorTest, ClipboardBetweenEncodingsKeepsCharacters) {
   Open("",
-       "Gr\x81\xE1"
-       "e");  // code page 437
-  ASSERT_EQ(ed_->Buffer.Encoding(), TextEncoding::Cp437);
+       "Gr\xFC\xDF"
+       "e");  // Latin-1
+  ASSERT_EQ(ed_->Buffer.Encoding(), TextEncoding::Latin1);
   ShiftKey(kbEnd);
   Keys({kbCtrlIns});
   EXPECT_EQ(clipboard_->GetText(0, clipboard_->BufLen()),
@@ -271,8 +271,8 @@ TEST_F(EditorTest, ClipboardBetweenEncodingsKeepsCharacters) {
             "e");
   Keys({kbEnd, kbShiftIns});
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()),
-            "Gr\x81\xE1"
-            "eGr\x81\xE1"
+            "Gr\xFC\xDF"
+            "eGr\xFC\xDF"
             "e");
 }
 
@@ -289,10 +289,10 @@ TEST_F(EditorTest, TypedUmlautInTheTextsEncoding) {
        "b",
        "a\xC3\xBC\xC3\xA4"
        "b"},  // UTF-8
-      {"a\x84"
+      {"a\xE4"
        "b",
-       "a\x81\x84"
-       "b"},  // code page 437
+       "a\xFC\xE4"
+       "b"},  // Latin-1
   };
   Open("", "");
   for (const Case& c : cases) {

@@ -84,7 +84,12 @@ TEST_F(EditorTest, EmergencyCopyGoesToTheCurrentDirectoryWhenItsOwnRefuses) {
 // A process killed by one of the ending signals leaves the copy and dies of that signal; so
 // does one that ends through std::terminate (an uncaught exception), with SIGABRT.
 TEST(EmergencySaveOnSignals, TheDyingProcessLeavesItsCopies) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps SIGSEGV for its own report and ends the process itself.
+  const int signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, 0};
+#else
   const int signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, 0};
+#endif
   for (int sig : signals) {
     SCOPED_TRACE(sig ? strsignal(sig) : "std::terminate");
     TempDir dir;

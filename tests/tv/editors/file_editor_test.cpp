@@ -182,8 +182,19 @@ TEST_F(EditorTest, ReadOnlyFileOpensButIsNotOverwritten) {
   EXPECT_EQ(ed_->GetText(0, ed_->BufLen()), "locked\n");
   Type("x");
   Save(h_, ed_);
-  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edCreateError}));
+  // The message says why: the file is write-protected.
+  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edWriteProtected}));
   EXPECT_EQ(ReadFileBytes(name), "locked\n");
+}
+
+TEST_F(EditorTest, ASaveIntoADirectoryThatDoesNotExistSaysSo) {
+  const std::string name = File("fehlt/kapitel.tex");
+  Open(name);
+  Type("x");
+  Save(h_, ed_);
+  EXPECT_EQ(DialogScript::Codes(), (std::vector<int>{edNoDirectory}));
+  EXPECT_EQ(DialogScript::Calls[0].FileName, name);
+  EXPECT_TRUE(ed_->Modified);
 }
 
 TEST_F(EditorTest, SaveAsNamesTheTextAndTellsTheWindow) {

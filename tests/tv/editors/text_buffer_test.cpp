@@ -104,7 +104,7 @@ TEST(TextBuffer, LoadDetectsEncodingAndLineEnd) {
        TextEncoding::Utf8, LineEnding::CrLf},
       {"Gr\x81\xE1"
        "e\n",
-       TextEncoding::Cp437, LineEnding::Lf},
+       TextEncoding::Latin1, LineEnding::Lf},
       {"\r\nfirst line empty", TextEncoding::Utf8, LineEnding::CrLf},
       {std::string("nul\0byte\n", 9), TextEncoding::Utf8, LineEnding::Lf},
   };
@@ -199,8 +199,8 @@ TEST(TextBuffer, PosOfColumnEntersTabsAtTheirStart) {
 TEST(TextBuffer, CharAtDecodes) {
   TextBuffer buf;
   buf.Load("\t\xC3\xBC\x80");
-  EXPECT_EQ(buf.Encoding(), TextEncoding::Cp437);  // the stray byte makes it code page 437
-  buf.SetEncoding(TextEncoding::Utf8);             // as after typing into a UTF-8 text
+  EXPECT_EQ(buf.Encoding(), TextEncoding::Latin1);  // the stray byte makes it 8-bit
+  buf.SetEncoding(TextEncoding::Utf8);              // as after typing into a UTF-8 text
   size_t len = 0;
   EXPECT_EQ(buf.CharAt(0, &len), U'\t');
   EXPECT_EQ(len, 1u);
@@ -216,7 +216,7 @@ TEST(TextBuffer, CharAtDecodes) {
 TEST(TextBuffer, EncodingOfTypedAndInterfaceText) {
   TextBuffer utf8;
   TextBuffer cp437;
-  cp437.Load("\x81");
+  cp437.Load("\\usepackage[cp437]{inputenc}\n\x81");
   ASSERT_EQ(cp437.Encoding(), TextEncoding::Cp437);
   EXPECT_EQ(utf8.EncodeChar(U'ü'), "\xC3\xBC");
   EXPECT_EQ(cp437.EncodeChar(U'ü'), "\x81");

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <new>
 
 #include "tests/tv/editors/temp_dir.h"
+#include "tv/platform/text_rule.h"
 
 // Every text has a backup of its own: diss.tex, diss.sty and diss.bib no longer share diss.BAK,
 // and a user's own diss.BAK is left alone.
@@ -118,4 +120,45 @@ TEST(TextFile, FailedSavesLeaveTheFileAlone) {
   EXPECT_EQ(SaveFileAtomically(dir / "pipe.tex", "x", "", true), FileResult::CreateError);
   EXPECT_EQ(ReadFileBytes(dir / "locked.tex"), "locked");
   EXPECT_FALSE(std::filesystem::exists(dir / "ro/new.tex"));
+}
+
+// Read straight into the buffer in blocks of a megabyte: the bytes, the line index, the encoding
+// and the line end come out as Load gives them, also where a UTF-8 sequence or a CR LF is cut
+// by a block's end.
+TEST(TextFile, ReadIntoABufferKeepsEveryByte) {
+  constexpr size_t kBlock = 1 << 20;
+  const std::string umlaut = "\xC3\xBC", euro = "\xE2\x82\xAC";
+  const std::string cases[] = {
+      "",
+      "a\r\nb\n\xC3\xA4",
+      std::string(kBlock - 1, 'a') + umlaut + "\n",           // cut after its first byte
+      std::string(kBlock - 2, 'b') + euro + "\r\nx",          // cut after two of three
+      std::string(kBlock - 1, 'c') + "\r\n" + umlaut,         // CR LF across the blocks
+      std::string(kBlock - 1, 'd') + "\xC3",                  // cut short by the file's end
+      std::string(kBlock * 2 + 5, 'e') + "\x81\n",            // a stray byte: code page 437
+      std::string(kBlock + 3, '\n') + std::string("\0z", 2),  // binary
+  };
+  TempDir dir;
+  for (const std::string& content : cases) {
+    SCOPED_TRACE(testing::Message() << content.size() << " bytes");
+    WriteFileBytes(dir / "t.tex", content);
+    TextBuffer loaded(8);
+    loaded.Insert(0, "old text\n");
+    ASSERT_EQ(ReadWholeFile(dir / "t.tex", loaded), FileResult::Ok);
+    TextBuffer expected;
+    expected.Load(content);
+    EXPECT_TRUE(loaded.Text() == content);
+    EXPECT_EQ(loaded.Encoding(), EncodingOfLoadedText(content));
+    EXPECT_EQ(loaded.LineEnd(), expected.LineEnd());
+    EXPECT_EQ(loaded.LineCount(), std::count(content.begin(), content.end(), '\n') + 1u);
+    for (size_t line : {size_t{0}, loaded.LineCount() / 2, loaded.LineCount() - 1})
+      EXPECT_EQ(loaded.LineStart(line), expected.LineStart(line)) << line;
+    loaded.Insert(loaded.Length(), "!");  // editing goes on in the loaded buffer
+    EXPECT_EQ(loaded.Text().size(), content.size() + 1);
+  }
+  // A file that cannot be opened leaves the text as it was.
+  TextBuffer kept;
+  kept.Load("kept");
+  EXPECT_EQ(ReadWholeFile(dir / "missing.tex", kept), FileResult::NotFound);
+  EXPECT_EQ(kept.Text(), "kept");
 }

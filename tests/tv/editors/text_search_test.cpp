@@ -107,3 +107,45 @@ TEST(TextSearch, MatchAcrossTheGapAndFromAnOffset) {
   TextSearch whole(text, "two", true, true);
   EXPECT_EQ(whole.FindNext(text, 0), std::optional<size_t>(15));
 }
+
+// The scan looks for one byte of the pattern (the rarest, not always the first) and compares the
+// rest on either side of the gap: matches at the text's ends and with the gap at every position
+// in and around them are all found, and none more.
+TEST(TextSearch, SameMatchesWhereverTheGapIs) {
+  struct Case {
+    std::string text;
+    std::string pattern;  // UTF-8
+    bool case_sensitive, whole_words;
+    std::vector<size_t> matches;
+  };
+  const Case cases[] = {
+      {"Textex", "ex", false, false, {1, 4}},    // anchor 'x' second: a match at the end
+      {"xe text", "XE", false, false, {0}},      // at the start, other case
+      {"the end", "the end", true, false, {0}},  // the whole text
+      {"Ende ENDE ende", "ende", false, true, {0, 5, 10}},
+      {"Ende ENDE ende", "Ende", true, false, {0}},
+      {"\xC3\x84rger \xC3\xA4rger", "ärger", false, false, {0, 7}},  // umlaut as first letter
+      {"Stra\xC3\x9F"
+       "e STRASSE",
+       "STRAßE",
+       false,
+       false,
+       {0}},                                 // ß has no capital of its size
+      {"a{b} {b}", "{b}", true, true, {5}},  // braces are no word characters
+      {"zz zzz", "zz", true, true, {0}},
+      {"zzz", "zz", false, false, {0, 1}},
+      {"ab", "abc", false, false, {}},  // longer than the text
+  };
+  for (const Case& c : cases) {
+    for (size_t gap = 0; gap <= c.text.size(); ++gap) {
+      TextBuffer text(1);
+      text.Load(c.text);
+      text.Insert(gap, "x");  // an edit at gap leaves the gap there
+      text.Erase(gap, 1);
+      ASSERT_EQ(text.FrontPart().size(), gap);
+      TextSearch search(text, c.pattern, c.case_sensitive, c.whole_words);
+      EXPECT_EQ(AllMatches(text, search), c.matches)
+          << "'" << c.text << "' / '" << c.pattern << "' gap at " << text.FrontPart().size();
+    }
+  }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tv/gadgets/gadget_app.h"
+#include "tv/views/screen.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ TEST_F(ClockViewTest, ShowsTimeTopRightAndRedrawsOnlyWhenTheSecondChanges) {
   h_.Wait(200);
   EXPECT_EQ(Cells(h_, 71, 0, 9), " 12:34:57");
   EXPECT_GT(h_.Terminal().PresentCount(), presents);
+}
+
+// A new second draws the clock alone: a mark left in the desktop's cells stays until the next
+// full redraw, which draws it over.
+TEST_F(ClockViewTest, ATickDrawsTheClockOnly) {
+  h_.Post([] { TScreen::Buffer().At(5, 5).Ch = U'#'; });
+  now_.Second = 57;
+  h_.Wait(200);
+  EXPECT_EQ(Cells(h_, 71, 0, 9), " 12:34:57");
+  EXPECT_EQ(h_.Terminal().Char(5, 5), U'#');
+  h_.Post([] { TScreen::Invalidate(); });
+  EXPECT_NE(h_.Terminal().Char(5, 5), U'#');
 }
 
 TEST_F(ClockViewTest, StreamCopyKeepsPlaceAndShowsTheTime) {

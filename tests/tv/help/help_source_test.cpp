@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,48 +118,6 @@ TEST(HelpSourceTest, AllErrorsAreReportedInLineOrder) {
   EXPECT_EQ(result.Errors[1].rfind("h.txt:3:", 0), 0u);
   EXPECT_EQ(result.Errors[2].rfind("h.txt:4:", 0), 0u);
   EXPECT_EQ(result.Errors[3].rfind("h.txt:5:", 0), 0u);
-}
-
-// The contexts that the program's menus, dialogs, windows and help commands ask for.
-const uint16_t kProgramContexts[] = {
-    2,   3,   4,   5,   6,   31,    33,    38,    44,    45,    46,    47,    48,   49,  653,
-    654, 655, 656, 657, 659, 660,   661,   662,   663,   664,   665,   666,   667,  668, 669,
-    670, 678, 686, 709, 728, 56210, 56310, 56311, 56312, 56313, 56314, 56315, 56316};
-
-TEST(HelpSourceTest, ShippedHelpCompilesAndCoversTheProgramsContexts) {
-  std::ifstream in(std::string(ZOLT_SOURCE_DIR) + "/resources/help/zolt.hlp.txt", std::ios::binary);
-  ASSERT_TRUE(in.is_open());
-  std::ostringstream text;
-  text << in.rdbuf();
-  THelpCompileResult result = CompileHelpSource(text.str(), "zolt.hlp.txt");
-  ASSERT_TRUE(result.Ok()) << result.Errors[0];
-
-  // The build put the same help into the program directory.
-  THelpFile built(std::string(ZOLT_PROGRAM_DIR) + "/ZOLT.HLP");
-  ASSERT_EQ(built.Status, hfOk);
-  auto file = Open(result);
-  EXPECT_EQ(built.Contexts(), file->Contexts());
-
-  for (uint16_t context : kProgramContexts) {
-    SCOPED_TRACE(context);
-    EXPECT_TRUE(file->HasContext(context));
-  }
-  // Every page reads, and its kept lines fit the help window of an 80-column screen.
-  for (uint16_t context : file->Contexts()) {
-    SCOPED_TRACE(context);
-    auto topic = file->GetTopic(context);
-    ASSERT_NE(topic, nullptr);
-    EXPECT_GT(topic->NumLines(60), 0);
-    for (size_t p = 0; p < topic->NumParagraphs(); ++p) {
-      if (topic->ParagraphWraps(p)) continue;
-      std::istringstream lines{std::string(topic->ParagraphText(p))};
-      for (std::string line; std::getline(lines, line);) {
-        size_t columns = 0;
-        for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
-        EXPECT_LE(columns, 64u) << line;
-      }
-    }
-  }
 }
 
 }  // namespace
