@@ -108,13 +108,8 @@ TEST(EmergencySaveOnSignals, TheDyingProcessLeavesItsCopies) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (sig == SIGSEGV) {
-      // The handler that was there before takes over: a sanitizer's ends the process its way.
-      EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    } else {
-      ASSERT_TRUE(WIFSIGNALED(status)) << status;
-      EXPECT_EQ(WTERMSIG(status), sig ? sig : SIGABRT);
-    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), sig ? sig : SIGABRT);
     EXPECT_EQ(ReadFileBytes(name + ".save"), "ungesichert");
   }
 }
