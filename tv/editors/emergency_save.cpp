@@ -1,6 +1,7 @@
 #include "tv/editors/emergency_save.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,9 +23,9 @@ class SignalsBlocked {
   SignalsBlocked() {
     sigset_t all;
     sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &old_);
+    pthread_sigmask(SIG_BLOCK, &all, &old_);
   }
-  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
   SignalsBlocked(const SignalsBlocked&) = delete;
   SignalsBlocked& operator=(const SignalsBlocked&) = delete;
 
