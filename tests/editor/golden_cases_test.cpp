@@ -222,8 +222,10 @@ class GoldenCase : public ::testing::TestWithParam<fs::path> {
     static const char* const kOthers[] = {"Encoding", "LineEnd", "Overwrite", "UndoCheck",
                                           "RightMargin"};
     for (const auto& [name, value] : options_) {
+      // Through a reference: clang before 16 cannot capture a structured binding.
+      const auto& key = name;
       auto flag = std::find_if(std::begin(flags), std::end(flags),
-                               [&](const auto& f) { return f.first == name; });
+                               [&](const auto& f) { return f.first == key; });
       if (flag != std::end(flags)) {
         ASSERT_TRUE(value == "on" || value == "off") << name << " = " << value;
         *flag->second = value == "on";
