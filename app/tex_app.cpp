@@ -120,6 +120,7 @@ TTexApp::TTexApp(const std::vector<std::string>& arguments) {
 }
 
 TTexApp::~TTexApp() {
+  ForgetMissingWindowFiles();
   RestoreMenuTexts();
   FreeTextBlocks();
   if (EditorDialog == &TexEditorDialog) EditorDialog = &DefaultEditorDialog;
@@ -300,6 +301,8 @@ void TTexApp::Idle() {
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
+  // Windows of the desktop file whose files are gone: said once the desktop is up.
+  ShowMissingWindowFiles();
 }
 
 void TTexApp::OutOfMemory() {

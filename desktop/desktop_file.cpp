@@ -21,6 +21,7 @@
 #include "tv/objects/history_list.h"
 #include "tv/objects/memory_stream.h"
 #include "tv/views/background.h"
+#include "tv/windows/edit_window.h"
 #include "ui/show_message.h"
 
 namespace {
@@ -116,6 +117,34 @@ TColorIndexesCopy CopyColorIndexes() {
   return copy;
 }
 
+// The windows' files that were not found, noted by LoadDesktop for ShowMissingWindowFiles.
+std::vector<std::string>& MissingFiles() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// The name of view's file when view is an editor window whose file was on disk when the window
+// was stored and is gone now; empty otherwise (a text that was never saved has no file to miss).
+std::string MissingFileOf(TView* view) {
+  auto* window = dynamic_cast<TEditWindow*>(view);
+  if (!window || !window->Editor || window == ClipWindow) return {};
+  const TFileEditor& editor = *window->Editor;
+  return editor.FileNotFound && editor.StoredWithFile ? editor.FileName : std::string();
+}
+
+// At most this many names are listed in the note; the rest are counted.
+constexpr size_t kMaxListedMissingFiles = 6;
+
+std::string MissingFilesText(const std::vector<std::string>& names) {
+  if (names.size() == 1)
+    return "Die Datei\r" + names.front() + "\rwurde nicht gefunden; das Fenster ist leer.";
+  std::string text = "Diese Dateien wurden nicht gefunden; ihre Fenster sind leer:";
+  for (size_t i = 0; i < names.size() && i < kMaxListedMissingFiles; ++i) text += "\r" + names[i];
+  if (names.size() > kMaxListedMissingFiles)
+    text += "\rund " + std::to_string(names.size() - kMaxListedMissingFiles) + " weitere.";
+  return text;
+}
+
 bool FileCanBeRead(const std::string& path) {
   TFileStream probe(path, stOpenRead);
   return probe.Status == stOk;
@@ -158,6 +187,7 @@ bool LoadDesktop(TStream& s, TView* insertBefore) {
   for (TView* v : old)
     if (desktop->IndexOf(v) >= 0) Message(v, evCommand, cmClose, nullptr);
 
+  std::vector<std::string> missing;
   for (;;) {
     TStreamable* object = s.Get();
     if (!object) break;  // nil, or an error that stays in s.Status
@@ -183,7 +213,12 @@ bool LoadDesktop(TStream& s, TView* insertBefore) {
       desktop->InsertBefore(view, target);
     }
     if (dynamic_cast<TTeXEditWindow*>(view)) FitToDesktop(*view, w, h);
+    if (std::string name = MissingFileOf(view); !name.empty()) missing.push_back(std::move(name));
   }
+  // Noted only now: a box shown while the windows are read (a question about an emergency
+  // copy) must not show a note about half of them.
+  std::vector<std::string>& noted = MissingFiles();
+  noted.insert(noted.end(), missing.begin(), missing.end());
 
   ReadPalette(s);
   return true;
@@ -263,6 +298,21 @@ TDesktopLoadResult LoadDesktopFile(TView* insertBefore) {
       break;
   }
   return result;
+}
+
+const std::vector<std::string>& MissingWindowFiles() {
+  return MissingFiles();
+}
+
+void ForgetMissingWindowFiles() {
+  MissingFiles().clear();
+}
+
+void ShowMissingWindowFiles() {
+  std::vector<std::string> names;
+  names.swap(MissingFiles());  // forgotten before the box runs its own idle passes
+  if (names.empty()) return;
+  ProgramTextBox(MissingFilesText(names), mfWarning | mfOKButton);
 }
 
 void LoadDesktopFileAtStart(TView* insertBefore) {

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TDesktop;
 class TStream;
@@ -44,7 +45,8 @@ void StoreDesktop(TStream& s);
 // taller or wider than it is cut to its height or width, one whose top-left corner lies beyond
 // its right or bottom edge moves to (0, 0). Last the palette is read over the application
 // palette and the screen redrawn. A read error (or an unknown type id) ends the windows early
-// and stays in s.Status. Returns true when the windows were read.
+// and stays in s.Status. The files of editor windows that were not found are noted (see
+// MissingWindowFiles). Returns true when the windows were read.
 bool LoadDesktop(TStream& s, TView* insertBefore);
 
 // How reading a desktop file ended.
@@ -77,6 +79,19 @@ TDesktopSaveResult WriteDesktopFile(const std::string& path);
 void SaveDesktopFile();
 // cmLoadDesktop: reads DesktopFileName() and shows the message of the result (1, 10, 11, 12).
 TDesktopLoadResult LoadDesktopFile(TView* insertBefore);
+// The names of the files of windows that came back from a desktop file while their file, on
+// disk when the desktop was stored, was gone (the window is kept, empty under its name, so that the
+// text can be saved there again). LoadDesktop notes them; the note is shown once the desktop is up,
+// not during the load, so that the windows and the first screen are there before the box asks for a
+// key.
+const std::vector<std::string>& MissingWindowFiles();
+// One message box for every noted name ("Die Datei … wurde nicht gefunden; das Fenster ist
+// leer."), then the names are forgotten; nothing when none is noted. The application calls it
+// when it is idle.
+void ShowMissingWindowFiles();
+// Forgets the noted names without a note (the application's end).
+void ForgetMissingWindowFiles();
+
 // Start-up: LoadDesktopFile only when the file exists and can be opened for reading, so that a
 // missing file gives no message.
 void LoadDesktopFileAtStart(TView* insertBefore);

@@ -291,6 +291,71 @@ TEST_F(DesktopFile, ADesktopOfATallerWiderScreenFitsTheEditorWindows) {
   EXPECT_EQ(calendar.a, TPoint(60, 40));                 // accessories are not fitted
 }
 
+// A window whose file was deleted after the desktop was stored comes back, empty under its
+// name, and once the desktop is up one box says so; a text that was never saved gives no note.
+TEST_F(DesktopFile, AWindowWhoseFileWasDeletedComesBackEmptyWithANote) {
+  std::string bytes, gone;
+  {
+    TZoltApp z;
+    z.Start();
+    TZoltApp::WriteFile(z.WorkDir() / "kap1.tex", "Kapitel eins\n");
+    gone = Open(z, "kap1.tex")->GetTitle(0);
+    Open(z, "neu.tex");  // never saved
+    z.Command(cmSaveDesktop);
+    bytes = TZoltApp::ReadFile(DesktopPath(z));
+  }  // the old current directory and kap1.tex with it are gone
+  ASSERT_FALSE(fs::exists(gone));
+  TZoltApp z;
+  TZoltApp::WriteFile(DesktopPath(z), bytes);
+  z.Start();
+  const std::string screen = z.H().Text();
+  EXPECT_NE(screen.find("Warnung"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Die Datei"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(gone), std::string::npos) << screen;
+  EXPECT_NE(screen.find("wurde nicht gefunden; das"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("ist leer."), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Diese Dateien"), std::string::npos) << "the unsaved text is not named";
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(z.H().Text().find("wurde nicht gefunden"), std::string::npos) << "shown once";
+  // The window is there and takes text that can be saved under its name again.
+  z.H().Keys({kbF6});  // to the window behind
+  auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->GetTitle(0), gone);
+  EXPECT_EQ(window->Editor->BufLen(), 0u);
+  fs::create_directories(fs::path(gone).parent_path());
+  z.H().Type("Neu");
+  z.Command(cmSave);
+  EXPECT_EQ(TZoltApp::ReadFile(gone), "Neu");
+  fs::remove_all(fs::path(gone).parent_path());
+}
+
+// Several missing files are named in one box; "Desktop laden" notes them too, after the load.
+TEST_F(DesktopFile, SeveralMissingFilesAreNamedInOneBox) {
+  TZoltApp z;
+  z.Start();
+  for (const char* name : {"a.tex", "b.tex", "c.tex"}) {
+    TZoltApp::WriteFile(z.WorkDir() / name, "x");
+    Open(z, name);
+  }
+  z.Command(cmSaveDesktop);
+  fs::remove(z.WorkDir() / "a.tex");
+  fs::remove(z.WorkDir() / "c.tex");
+  z.Command(cmLoadDesktop);
+  z.H().Wait(100);  // the note comes with the first idle pass after the load
+  const std::string screen = z.H().Text();
+  EXPECT_NE(screen.find("Diese Dateien wurden nicht"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("gefunden; ihre Fenster sind leer:"), std::string::npos) << screen;
+  EXPECT_NE(screen.find((z.WorkDir() / "a.tex").string() + " "), std::string::npos) << screen;
+  EXPECT_NE(screen.find((z.WorkDir() / "c.tex").string() + " "), std::string::npos) << screen;
+  EXPECT_EQ(screen.find((z.WorkDir() / "b.tex").string() + " "), std::string::npos) << screen;
+  z.H().Keys({kbEnter});
+  EXPECT_EQ(z.H().Text().find("nicht gefunden"), std::string::npos) << z.H().Text();
+  int editors = 0;
+  for (TView* v : VisibleViews()) editors += dynamic_cast<TTeXEditWindow*>(v) != nullptr;
+  EXPECT_EQ(editors, 3) << "the windows of the missing files are kept";
+}
+
 TEST_F(DesktopFile, CursorSelectionScrollAndMarkerOfEveryWindowComeBack) {
   TZoltApp z;
   z.Start();
@@ -638,6 +703,7 @@ class TDamagedDesktops {
       for (const std::string& input : inputs) {
         TMemoryStream s(input);
         results.push_back(ReadDesktop(s, banner_));
+        ForgetMissingWindowFiles();  // a damaged name may name a missing file
         CheckDesktop();
         Clear();
         TProgram::Palettes[TProgram::AppPalette] = palette;

@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bytes.append(fuzz::Bytes(data, size));
   TMemoryStream s(bytes);
   ReadDesktop(s, app.BannerBox);
+  ForgetMissingWindowFiles();  // a damaged name may name a missing file; no note between inputs
   // Every window read goes again, also one stored without a close box (loading the next
   // desktop would keep it), so that each input starts from the same desktop.
   TDesktop* desktop = TProgram::Desktop;

@@ -52,6 +52,7 @@ TEditor::TEditor(TStream& s) : TView(s) {
   const uint8_t flags = s.ReadU8();
   CanUndo = (flags & kStoredCanUndo) != 0;
   StoredAsClipboard = (flags & kStoredClipboard) != 0;
+  StoredWithFile = (flags & kStoredFileOnDisk) != 0;
   Init();
 }
 
@@ -70,7 +71,8 @@ void TEditor::Store(TStream& s) const {
   TGroup::PutPeerViewPtr(s, VScrollBar);
   TGroup::PutPeerViewPtr(s, Indicator);
   s.WriteU8(static_cast<uint8_t>((CanUndo ? kStoredCanUndo : 0) |
-                                 (IsClipboard() ? kStoredClipboard : 0)));
+                                 (IsClipboard() ? kStoredClipboard : 0) |
+                                 (HasFileOnDisk() ? kStoredFileOnDisk : 0)));
 }
 
 std::string_view TEditor::GetPalette() const {

@@ -32,9 +32,9 @@ class TEditor : public TView {
   TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
           TIndicator* indicator);
   // Stream constructor: the view, its scroll bars and indicator (as peers) and a flags byte
-  // (kStoredCanUndo, kStoredClipboard); the text starts empty.
+  // (kStoredCanUndo, kStoredClipboard, kStoredFileOnDisk); the text starts empty.
   explicit TEditor(TStream& s);
-  static constexpr uint8_t kStoredCanUndo = 0x01, kStoredClipboard = 0x02;
+  static constexpr uint8_t kStoredCanUndo = 0x01, kStoredClipboard = 0x02, kStoredFileOnDisk = 0x04;
   ~TEditor() override;
 
   TScrollBar* HScrollBar = nullptr;
@@ -57,6 +57,9 @@ class TEditor : public TView {
   // Read from a stream: the stored editor was the clipboard then (so that a loader can give
   // the clipboard's place back to the clipboard and to nothing else).
   bool StoredAsClipboard = false;
+  // Read from a stream: the text had a file on disk when it was stored (HasFileOnDisk), so a
+  // file missing now was deleted in between.
+  bool StoredWithFile = false;
   bool IsValid = true;
   int LockCount = 0;
   uint8_t UpdateFlags = 0;
@@ -191,6 +194,9 @@ class TEditor : public TView {
   void UnpinBlock();
   // Carries out an editor command; false when it is none of the editor's.
   virtual bool DoCommand(uint16_t command, uint8_t selectMode);
+  // Whether the text lies in a file on disk (stored as kStoredFileOnDisk); a plain editor has
+  // none.
+  virtual bool HasFileOnDisk() const { return false; }
   void InsertTypedChar(char32_t ch);
   void HandleMouse(TEvent& event);
   // Start and end of the word at p (p itself when no word character is there).

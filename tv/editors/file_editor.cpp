@@ -102,6 +102,7 @@ bool TFileEditor::LoadFile() {
     EditorDialog(edOutOfMemory, nullptr);
     return false;
   }
+  FileNotFound = result == FileResult::NotFound;
   switch (result) {
     case FileResult::Ok:
       TextLoaded();
@@ -183,6 +184,7 @@ bool TFileEditor::SaveFile() {
     return false;
   }
   Modified = false;
+  FileNotFound = false;
   DiskStamp = askedStamp_ = DiskStampOf(FileName);
   askBeforeInput_ = false;
   if (!RestoredCopy.empty()) {

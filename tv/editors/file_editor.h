@@ -35,6 +35,9 @@ class TFileEditor : public TEditor {
   // The file as it was read or last saved; a save over a file that differs from it asks first
   // (edChangedOnDisk). Unknown for an unnamed text and after Save As to a new name.
   TDiskStamp DiskStamp;
+  // The file did not exist when the text was last loaded (the text began empty under the name)
+  // and has not been saved since.
+  bool FileNotFound = false;
 
   // Reads FileName into the editor; false (after the read-error dialog) when it cannot. When an
   // emergency copy "<FileName>.save" at least as new as the file lies beside it, the user is
@@ -72,6 +75,10 @@ class TFileEditor : public TEditor {
   // The editor, then the file name (16-bit length and bytes), selection start and end and
   // cursor (32-bit each) and the scroll position (two 32-bit values).
   void Store(TStream& s) const override;
+
+ protected:
+  // A named text that was read from its file or saved to it.
+  bool HasFileOnDisk() const override { return !FileName.empty() && !FileNotFound; }
 
  private:
   // Reads the file again in place of the text; false (after the dialog) when it cannot.
