@@ -237,6 +237,8 @@ void TTeXEditWindow::HandleKey(TEvent& event) {
   // Back to the noted column after a vertical move.
   RestoreWantedColumn(*this, code);
   ReturnAfterCancelledCheck();
+  // The steps above may have moved the cursor off a line that Enter left empty.
+  if (Editor) Editor->DropUnusedIndent();
   // The bracket at the cursor (or the one just typed) and its partner light up.
   if (Options.MatchBrackets && (IsNavigationKey(code) || bracketKey) && Editor &&
       !Editor->HasSelection()) {

@@ -26,6 +26,7 @@ void TTeXEditor::NewLine() {
   // The indentation is taken from the line as it is once the selection has gone.
   if (HasSelection()) DeleteSelect();
   InsertBytes(NewLineBytes(Buffer, CurPtr, NewLineRule()), false);
+  NoteNewLineIndent();
 }
 
 // The framework's loop, started at the beginning of the text when "Vom Anfang an" is set; when

@@ -360,6 +360,7 @@ void TEditor::HandleEvent(TEvent& event) {
     default:
       return;
   }
+  DropUnusedIndent();
   TrackCursor(centerCursor);
   ClearEvent(event);
 }

@@ -139,6 +139,11 @@ class TEditor : public TView {
   // The new-line routine of Enter: the line end, then the indentation left of the cursor when
   // AutoIndent is on.
   virtual void NewLine();
+  // The blanks Enter gave a new line do not stay on a line left empty: once the cursor has left
+  // that line (by a move, a click or another Enter) while it still holds nothing but them, they
+  // are taken away. Runs after every event the editor handles; a window that moves the cursor
+  // on its own calls it too.
+  void DropUnusedIndent();
   // Makes every edit until the returned scope ends one undo step, for operations of the
   // program that change the text in many steps.
   class UndoScope UndoGroup();
@@ -205,8 +210,17 @@ class TEditor : public TView {
 
   UndoLog UndoBuffer;
 
+ protected:
+  // After Enter: remembers the cursor's line when it holds only the blanks just inserted, the
+  // cursor at their end (DropUnusedIndent).
+  void NoteNewLineIndent();
+
  private:
   void Init();
+  // The line start and end of the line NoteNewLineIndent remembered (indentStart_ is SIZE_MAX
+  // while there is none); kept in step with every edit by ReplaceText.
+  size_t indentStart_ = SIZE_MAX;
+  size_t indentEnd_ = 0;
   void RefreshCurPos();
   // Text lines [dirtyFirst_, dirtyLast_] changed in place (no line end added or removed);
   // linesOnly_ while nothing else asked for the whole view since it was last drawn.

@@ -32,6 +32,7 @@ void TEditor::SetText(std::string_view bytes) {
 }
 
 void TEditor::TextLoaded() {
+  indentStart_ = SIZE_MAX;
   UndoBuffer.Clear();
   CurPtr = SelStart = SelEnd = 0;
   Selecting = BlockPinned = false;
@@ -61,6 +62,16 @@ void TEditor::ReplaceText(size_t pos, size_t count, std::string_view bytes) {
   shift(CurPtr);
   shift(SelStart);
   shift(SelEnd);
+  if (indentStart_ != SIZE_MAX) {
+    shift(indentStart_);
+    // Bytes inserted right at its end do not join the remembered blanks (the line then holds
+    // more than they, or ends before what Enter put there).
+    if (indentEnd_ > pos + count || (indentEnd_ == pos + count && count > 0)) {
+      indentEnd_ = indentEnd_ - count + bytes.size();
+    } else if (indentEnd_ > pos) {
+      indentEnd_ = pos;
+    }
+  }
   Modified = true;
   RefreshCurPos();
   if (inLine) {
@@ -238,6 +249,8 @@ void TEditor::HideSelect() {
 
 void TEditor::Undo() {
   if (!CanUndo) return;
+  // Undo changes the text behind ReplaceText's back: the remembered line is no longer known.
+  indentStart_ = SIZE_MAX;
   std::optional<TextMark> mark = UndoBuffer.Undo(Buffer);
   if (!mark) return;
   Selecting = BlockPinned = false;
@@ -309,4 +322,32 @@ void TEditor::NewLine() {
   UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
   InsertBytes(Buffer.LineEndBytes(), false);
   if (AutoIndent && !indent.empty()) InsertBytes(indent, false);
+  NoteNewLineIndent();
+}
+
+void TEditor::NoteNewLineIndent() {
+  // A line left empty by an earlier Enter loses its blanks now that the cursor is below it.
+  DropUnusedIndent();
+  const size_t start = LineStart(CurPtr);
+  if (CurPtr > start && CurPtr == LineEnd(CurPtr)) {
+    indentStart_ = start;
+    indentEnd_ = CurPtr;
+  }
+}
+
+void TEditor::DropUnusedIndent() {
+  if (indentStart_ == SIZE_MAX) return;
+  const size_t start = indentStart_, end = indentEnd_;
+  if (CurPtr >= start && CurPtr <= end && LineStart(CurPtr) == start) return;  // still there
+  indentStart_ = SIZE_MAX;
+  // Only while the line is still the blanks alone, from its start to its end.
+  if (end <= start || end > BufLen() || LineStart(start) != start || LineEnd(start) != end) return;
+  for (size_t p = start; p < end; ++p)
+    if (BufChar(p) != ' ' && BufChar(p) != '\t') return;
+  Lock();
+  {
+    UndoScope scope(UndoBuffer, UndoLog::Kind::Edit, Mark());
+    ReplaceText(start, end - start, {});
+  }
+  Unlock();
 }
