@@ -16,6 +16,7 @@
 #include "tests/support/zolt_app.h"
 #include "tv/app/desktop.h"
 #include "tv/app/program.h"
+#include "tv/controls/button.h"
 #include "tv/dialogs/dialog.h"
 #include "tv/platform/key_codes.h"
 
@@ -244,3 +245,41 @@ TEST(SettingsDialogs, EachEditorOptionBoxIsItsOwnSettingAndAllClearAreAllOff) {
 }
 
 }  // namespace
+
+// On a screen too low for a dialog (24 and 15 rows; the desktop is two rows less) the dialog is
+// moved so that every button lies on the desktop, is drawn there and answers a click; OK by a
+// click closes the dialog.
+TEST(SettingsDialogs, ADialogTallerThanTheScreenKeepsItsButtonsReachable) {
+  for (int rows : {24, 15, 12}) {
+    for (const TDialogCase& c : DialogCases()) {
+      SCOPED_TRACE(std::string(c.Name) + " on " + std::to_string(rows) + " rows");
+      TZoltApp z(80, rows);
+      z.Start();
+      z.Command(c.Command);
+      TDialog* dialog = RunningDialog();
+      ASSERT_NE(dialog, nullptr) << z.H().Text();
+      const TRect desktop = TProgram::Desktop->GetBounds();  // screen coordinates
+      TButton* ok = nullptr;
+      for (TView* v : dialog->Subviews()) {
+        auto* button = dynamic_cast<TButton*>(v);
+        if (!button) continue;
+        const TPoint a = button->MakeGlobal({0, 0});
+        const TPoint b = button->MakeGlobal({button->Size.x - 1, button->Size.y - 1});
+        EXPECT_GE(a.y, desktop.a.y) << button->Title << "\n" << z.H().Text();
+        EXPECT_LT(b.y, desktop.b.y) << button->Title << "\n" << z.H().Text();
+        EXPECT_GE(a.x, desktop.a.x) << button->Title;
+        EXPECT_LT(b.x, desktop.b.x) << button->Title;
+        // The button's text is on the screen in its row.
+        std::string title = button->Title;
+        std::erase(title, '~');
+        EXPECT_NE(z.H().Row(a.y).find(title), std::string::npos) << title << "\n" << z.H().Text();
+        if (button->Command == cmOK) ok = button;
+      }
+      ASSERT_NE(ok, nullptr);
+      const TPoint at = ok->MakeGlobal({ok->Size.x / 2, 0});
+      z.H().Click(at.x, at.y);
+      EXPECT_EQ(RunningDialog(), nullptr) << "the OK button did not take the click\n"
+                                          << z.H().Text();
+    }
+  }
+}

@@ -23,7 +23,14 @@ class TDialog : public TNavWindow {
   explicit TDialog(TStream& s);
 
   std::string_view GetPalette() const override;
+  // Runs modally after KeepButtonsReachable.
+  uint16_t Execute() override;
   void HandleEvent(TEvent& event) override;
+  // Moves the dialog into its owner where it sticks out of it. One taller (or wider) than the
+  // owner is placed so that its buttons lie inside: as near the top (left) edge as that allows,
+  // the dialog's last row (column) at most at the owner's last one; without buttons its bottom
+  // (right) edge meets the owner's.
+  void KeepButtonsReachable();
   bool Valid(uint16_t command) override;
 
   uint16_t StreamType() const override;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "tv/colordlg/color_dialog.h"
+#include "tv/controls/button.h"
 #include "tv/dialogs/dialog.h"
 #include "tv/dialogs/history_viewer.h"
 #include "tv/dialogs/history_window.h"
@@ -60,3 +63,32 @@ TEST(DialogFamily, TheFrameworksDialogAndListBoxFollowTheNavigatingRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog of the given size at origin y in a group 60 x 10, with buttons over the row ranges
+// given, after KeepButtonsReachable: its top row.
+int PlacedTop(int height, int y, std::vector<std::pair<int, int>> buttonRows) {
+  TGroup owner(TRect(0, 0, 60, 10));
+  auto* dialog = new TDialog(TRect(0, y, 40, y + height), "Test");
+  for (auto [first, last] : buttonRows)
+    dialog->Insert(new TButton(TRect(2, first, 12, last + 1), "O~K~", cmOK, bfNormal));
+  owner.Insert(dialog);
+  dialog->KeepButtonsReachable();
+  EXPECT_EQ(dialog->Size.y, height) << "the dialog keeps its size";
+  return dialog->Origin.y;
+}
+
+}  // namespace
+
+// A dialog that sticks out of its owner is moved in; one taller than it shows its buttons
+// (the last one first), else its bottom.
+TEST(DialogFamily, ADialogIsPlacedSoThatItsButtonsAreInsideItsOwner) {
+  EXPECT_EQ(PlacedTop(6, 2, {{3, 4}}), 2);              // fits: stays
+  EXPECT_EQ(PlacedTop(6, 7, {{3, 4}}), 4);              // out at the bottom: moved up
+  EXPECT_EQ(PlacedTop(6, -3, {{3, 4}}), 0);             // out at the top: moved down
+  EXPECT_EQ(PlacedTop(15, -2, {{12, 13}}), -4);         // buttons at the bottom: last row inside
+  EXPECT_EQ(PlacedTop(20, -5, {{2, 3}, {5, 6}}), 0);    // buttons at the top: the top stays
+  EXPECT_EQ(PlacedTop(20, 0, {{2, 3}, {14, 15}}), -6);  // the last button wins
+  EXPECT_EQ(PlacedTop(15, 0, {}), -5);                  // no buttons: the bottom edge inside
+}
