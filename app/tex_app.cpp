@@ -208,6 +208,20 @@ void TTexApp::ScreenResized() {
     TRect r(std::max(0, w - 10), std::max(0, h - 1), std::max(0, w - 1), h);
     HeapView->Locate(r);
   }
+  FitHeapView();
+}
+
+void TTexApp::FitHeapView() {
+  if (!HeapView) return;
+  const bool room = !StatusLine || !(StatusLine->State & sfVisible) ||
+                    StatusLine->Origin.y != HeapView->Origin.y ||
+                    StatusLine->UsedWidth() <= HeapView->Origin.x - StatusLine->Origin.x;
+  if (room == ((HeapView->State & sfVisible) != 0)) return;
+  if (room) {
+    HeapView->Show();
+  } else {
+    HeapView->Hide();
+  }
 }
 
 void TTexApp::PlaceGadgets() {
@@ -219,6 +233,7 @@ void TTexApp::PlaceGadgets() {
   HeapView = new THeapView(TRect(w - 10, h - 1, w - 1, h));
   HeapView->GrowMode = gfGrowAll;
   Insert(HeapView);
+  FitHeapView();
   Redraw();
 }
 
@@ -236,6 +251,7 @@ void TTexApp::LayOutGadgets() {
     const TPoint size = BannerBox->Size;
     BannerBox->MoveTo((Desktop->Size.x - size.x) / 2, (Desktop->Size.y - size.y) / 2);
   }
+  FitHeapView();
   if (Desktop) Desktop->Redraw();
 }
 
@@ -263,6 +279,7 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
 
 void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
+  FitHeapView();  // before the screen is drawn: the status line's texts may have changed
   TMacroApp::GetEvent(event);
   // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
   AnswerHelpRequest(*this, event);
@@ -301,6 +318,7 @@ void TTexApp::Idle() {
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
+  FitHeapView();
   // Windows of the desktop file whose files are gone: said once the desktop is up.
   ShowMissingWindowFiles();
 }

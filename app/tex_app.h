@@ -66,6 +66,9 @@ class TTexApp : public TMacroApp {
   void RefreshMenuSettingTexts();
   void RestoreMenuTexts();
   void PlaceGadgets();
+  // The memory display shows only where the status line's texts leave it room: it is hidden
+  // while they reach into its columns.
+  void FitHeapView();
   void InsertBannerBox();
   // cmPrev: the current window goes behind all others, but stays in front of the banner.
   void SendCurrentWindowBack();

@@ -23,6 +23,7 @@
 #include "tv/menus/menu_view.h"
 #include "tv/menus/status_line.h"
 #include "tv/objects/history_list.h"
+#include "tv/views/draw_buffer.h"
 #include "ui/program_resources.h"
 
 namespace {
@@ -129,6 +130,53 @@ TEST(AppStart, MenuStatusLineGadgetsAndBannerAtTheirPlacesOnEveryScreenSize) {
               " " + std::string(kProgramTitle) + " ");
     EXPECT_EQ(z.H().Attr(left, top), z.H().Attr(0, 1));  // the desktop's colour, frame too
   }
+}
+
+// The memory display never covers the status line's key texts: where they reach into its
+// columns it is hidden, at the start and after a resize, and it comes back when there is room.
+TEST(AppStart, TheMemoryDisplayLeavesTheStatusLineTextsWhole) {
+  // The status line's texts as drawn without anything in front of them.
+  auto statusTexts = [](int w) {
+    std::string texts;
+    int x = 0;
+    for (TStatusItem* item = TProgram::StatusLine->Items; item; item = item->Next) {
+      if (item->Text.empty()) continue;
+      std::string text = " " + item->Text + " ";
+      std::erase(text, '~');
+      const int width = CStrLen(item->Text) + 2;
+      if (x + width > w) break;
+      texts += text;
+      x += width;
+    }
+    return texts;
+  };
+  for (const int w : {80, 60, 40}) {
+    SCOPED_TRACE(testing::Message() << w << " columns");
+    for (const bool resized : {false, true}) {
+      TZoltApp z(resized ? 120 : w, 25);
+      TTexApp& app = z.Start();
+      if (resized) z.H().Resize(w, 25);
+      z.H().Post([&] { app.HeapView->SetMemorySource([] { return uint64_t{987654321}; }); });
+      z.H().Wait(100);
+      const std::string row = z.H().Row(24);
+      const std::string texts = statusTexts(w);
+      EXPECT_EQ(row.substr(0, texts.size()), texts) << row;
+      const std::string memory = THeapView::Format(987654321, 9);
+      const bool room = TProgram::StatusLine->UsedWidth() <= w - 10;
+      EXPECT_EQ((app.HeapView->State & sfVisible) != 0, room);
+      EXPECT_EQ(row.find(memory) != std::string::npos, room) << row;
+    }
+  }
+  // Back to a wide screen: the memory display is there again.
+  TZoltApp z(40, 25);
+  TTexApp& app = z.Start();
+  EXPECT_FALSE(app.HeapView->State & sfVisible);
+  z.H().Resize(120, 40);
+  z.H().Post([&] { app.HeapView->SetMemorySource([] { return uint64_t{987654321}; }); });
+  z.H().Wait(100);
+  EXPECT_TRUE(app.HeapView->State & sfVisible);
+  EXPECT_NE(z.H().Row(39).find(THeapView::Format(987654321, 9)), std::string::npos)
+      << z.H().Row(39);
 }
 
 // The desktop file is restored before the command line's files open: they come in front of

@@ -1,5 +1,6 @@
 #include "tv/menus/status_line.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "tv/objects/stream.h"
@@ -149,6 +150,21 @@ TStatusItem* TStatusLine::ItemAt(TPoint local) {
     x += width;
   }
   return nullptr;
+}
+
+int TStatusLine::UsedWidth() {
+  int x = 0;
+  for (TStatusItem* item = Items; item; item = item->Next) {
+    if (item->Text.empty()) continue;
+    const int width = CStrLen(item->Text) + 2;
+    if (x + width > Size.x) break;
+    x += width;
+  }
+  if (x < Size.x - 2) {
+    const std::string hint = Hint(helpCtx_);
+    if (!hint.empty()) x = std::min(Size.x, x + 2 + CStrLen(hint));
+  }
+  return x;
 }
 
 void TStatusLine::Draw() {

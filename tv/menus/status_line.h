@@ -62,6 +62,9 @@ class TStatusLine : public TView {
   void Update();
   // The help context the items were last chosen for.
   uint16_t HelpContext() const { return helpCtx_; }
+  // The columns from the left edge that Draw fills with the shown items and the hint; the rest
+  // of the row is blank (views placed there, such as a memory display, cover nothing of them).
+  int UsedWidth();
   // The shown item at a point of the view, nullptr for none.
   TStatusItem* ItemAt(TPoint local);
 
