@@ -40,8 +40,15 @@ TView* InsertionTarget(TDesktop& desktop, TView* insertBefore) {
   return nullptr;
 }
 
-// A LaTeX editor window stored on a larger screen fits the desktop's extent of w x h.
-void FitToDesktop(TView& window, int w, int h) {
+// A LaTeX editor window stored on a larger screen fits the desktop's extent of w x h. On a
+// desktop too small for any window it follows the desktop's extent until the desktop is large
+// enough (a program started in a terminal of a few cells).
+void FitToDesktop(TTeXEditWindow& window, int w, int h) {
+  if (w < TWindow::MinWinSize.x || h < TWindow::MinWinSize.y) {
+    window.FollowsDesktop = true;
+    window.MoveTo(0, 0);
+    return;
+  }
   if (window.Size.y > h) window.GrowTo(window.Size.x, h);
   if (window.Size.x > w) window.GrowTo(w, window.Size.y);
   if (window.Origin.x >= w || window.Origin.y >= h) window.MoveTo(0, 0);
@@ -212,7 +219,7 @@ bool LoadDesktop(TStream& s, TView* insertBefore) {
     } else {
       desktop->InsertBefore(view, target);
     }
-    if (dynamic_cast<TTeXEditWindow*>(view)) FitToDesktop(*view, w, h);
+    if (auto* window = dynamic_cast<TTeXEditWindow*>(view)) FitToDesktop(*window, w, h);
     if (std::string name = MissingFileOf(view); !name.empty()) missing.push_back(std::move(name));
   }
   // Noted only now: a box shown while the windows are read (a question about an emergency

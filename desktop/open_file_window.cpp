@@ -37,6 +37,16 @@ TTeXEditWindow* OpenFileWindow(std::string_view fileName, bool visible) {
     return nullptr;
   }
   if (!app->ValidView(window)) return nullptr;  // destroyed there
+  // On a desktop too small for a window (the terminal was a few cells when the program
+  // started) the window follows the desktop until the desktop is large enough, so that it
+  // comes out as it would have been opened at that size.
+  const TPoint room = desktop->Size;
+  if (room.x < TWindow::MinWinSize.x || room.y < TWindow::MinWinSize.y) {
+    window->FollowsDesktop = true;
+    TRect extent = desktop->GetExtent();
+    window->CalcBounds(extent, {0, 0});
+    window->ChangeBounds(extent);
+  }
   if (!visible) window->Hide();
   desktop->Insert(window);
   window->SetOptions(EditorOptionsOf(Settings));

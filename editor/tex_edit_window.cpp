@@ -193,6 +193,19 @@ void TTeXEditWindow::InsertChosenTextBlock() {
   if (Options.AutoWrap && !Editor->HasSelection()) WrapLine(*this);
 }
 
+void TTeXEditWindow::CalcBounds(TRect& bounds, TPoint delta) {
+  if (!FollowsDesktop || !Owner) {
+    TEditWindow::CalcBounds(bounds, delta);
+    return;
+  }
+  bounds = Owner->GetExtent();
+  TPoint min, max;
+  SizeLimits(min, max);
+  bounds.b.x = bounds.a.x + std::max(bounds.b.x - bounds.a.x, min.x);
+  bounds.b.y = bounds.a.y + std::max(bounds.b.y - bounds.a.y, min.y);
+  if (Owner->Size.x >= MinWinSize.x && Owner->Size.y >= MinWinSize.y) FollowsDesktop = false;
+}
+
 void TTeXEditWindow::HandleEvent(TEvent& event) {
   switch (event.What) {
     case evKeyDown:

@@ -31,6 +31,10 @@ class TTeXEditWindow : public TEditWindow {
   char MatchChar = 0;          // the partner bracket painted at MatchPos
   char BracketChar = 0;        // the bracket painted at BracketPos
   int32_t WantedColumn = -1;   // column kept over vertical moves, -1 for none
+  // Made on a desktop smaller than the least window size (a terminal of a few cells): the
+  // window takes the desktop's whole extent whenever the desktop changes its size, until the
+  // desktop is at least that large; then it grows with it as any window does.
+  bool FollowsDesktop = false;
 
   EditorOptions Options;  // as the settings hand them; SetOptions changes them
 
@@ -41,6 +45,8 @@ class TTeXEditWindow : public TEditWindow {
   void SetOptions(const EditorOptions& options);
 
   void HandleEvent(TEvent& event) override;
+  // While FollowsDesktop: the owner's extent (at least the least window size).
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   // Closes through the framework, which asks about a modified text first; a window on the
   // dictionary's text file then reloads the dictionary from that file, and one on the
   // text-block file the text blocks.

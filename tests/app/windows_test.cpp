@@ -1,6 +1,7 @@
 // Windows of the real application: numbering, the banner as the lower limit of cmPrev, the
 // clipboard window, right and middle clicks, the command-line files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -271,6 +272,60 @@ TEST(AppWindows, CommandLineFilesOpenByTheirNames) {
 }  // namespace
 
 namespace {
+
+// A program started in a 1 x 1 terminal opens its argument's window as at any size: grown to
+// 120 x 40 the window fills the desktop and shows its text, with its frame and scroll bars.
+TEST(AppResize, AWindowOpenedInATinyTerminalGrowsWithIt) {
+  for (const TPoint tiny : {TPoint{1, 1}, TPoint{2, 2}, TPoint{10, 4}}) {
+    SCOPED_TRACE(testing::Message() << tiny.x << "x" << tiny.y);
+    TZoltApp z(tiny.x, tiny.y);
+    TZoltApp::WriteFile(z.WorkDir() / "text.tex", "Hallo Welt\nzweite Zeile\n");
+    z.Start({"text.tex"});
+    z.H().Resize(120, 40);
+    auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetBounds(), TRect(0, 0, 120, 38));
+    ASSERT_NE(window->Editor, nullptr);
+    EXPECT_EQ(window->Editor->GetBounds(), TRect(1, 1, 119, 37));
+    const std::string screen = z.H().Text();
+    EXPECT_NE(z.H().Row(1).find("text.tex"), std::string::npos) << screen;
+    EXPECT_NE(z.H().Row(2).find("Hallo Welt"), std::string::npos) << screen;
+    EXPECT_NE(z.H().Row(3).find("zweite Zeile"), std::string::npos) << screen;
+    EXPECT_NE(z.H().Row(38).find("╚"), std::string::npos) << screen;
+    EXPECT_NE(z.H().Row(39).find("F1 Hilfe"), std::string::npos) << screen;
+    z.Quit();
+  }
+}
+
+// The windows of the desktop file, read into a 1 x 1 terminal, come out whole too.
+TEST(AppResize, DesktopWindowsReadIntoATinyTerminalGrowWithIt) {
+  // The text lies outside the first run's directory, which goes with it.
+  const std::filesystem::path text =
+      std::filesystem::temp_directory_path() / ("zolt-tiny-" + std::to_string(::getpid()) + ".tex");
+  std::string desktop;
+  {
+    TZoltApp z(80, 25);
+    TZoltApp::WriteFile(text, "Text A\n");
+    z.Start({text.string()});
+    z.Command(cmSaveDesktop);
+    desktop = TZoltApp::ReadFile(z.WorkDir() / "ZOLT.DSK");
+    z.Quit();
+  }
+  TZoltApp z(1, 1);
+  TZoltApp::WriteFile(z.WorkDir() / "ZOLT.DSK", desktop);
+  z.Start();
+  z.H().Resize(120, 40);
+  auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetBounds(), TRect(0, 0, 120, 38));
+  // From now on it grows and shrinks as any window.
+  EXPECT_FALSE(window->FollowsDesktop);
+  z.H().Resize(80, 25);
+  EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, 23));
+  EXPECT_NE(z.H().Row(2).find("Text A"), std::string::npos) << z.H().Text();
+  z.Quit();
+  std::filesystem::remove(text);
+}
 
 // A new terminal size: the clock keeps the top right corner, the memory display the bottom
 // right one, and the banner box is centred anew.

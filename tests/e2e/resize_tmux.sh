@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of terminal resizes in tmux: after the terminal was 1x1 and 2x2 and grows to
 # 120x40 again, the menu bar, the status line, the running clock and the memory display are
-# back in their places, and no remains of them stay on the desktop.
+# back in their places, and no remains of them stay on the desktop. A program started in a 1x1
+# terminal with a file grows its window with the terminal: at 120x40 the window fills the
+# desktop and shows its text.
 # Arguments: the program directory of the build, the source directory.
 set -u
 
@@ -48,4 +50,21 @@ screen | sed -n '2,39p' | grep -qE '[0-9]{3,}K|[0-9]{2}:[0-9]{2}:[0-9]{2}' &&
   fail "remains of the gadgets on the desktop: $(screen)"
 tmux -L "$socket" send-keys -t zolt M-x
 wait_for "EXIT=0" || fail "the editor did not end with 0: $(screen)"
+tmux -L "$socket" kill-session -t zolt 2>/dev/null
+
+# Started in a 1x1 terminal with a file, then grown.
+printf 'Erste Zeile\nZweite Zeile\n' > "$tmp/klein.tex"
+tmux -L "$socket" new-session -d -s zolt -x 1 -y 1 \
+  "cd '$tmp' && TERM=xterm-256color '$program_dir/ZOLT' klein.tex; echo \"EXIT=\$?\"; sleep 60"
+sleep 1
+tmux -L "$socket" resize-window -t zolt -x 120 -y 40
+wait_for "Zweite Zeile" || fail "the text of the window is not shown at 120x40: $(screen)"
+row() { screen | sed -n "$1p"; }
+row 2 | grep -qF "klein.tex" || fail "no window title in the first desktop row: $(screen)"
+row 2 | grep -qE '^╔.*╗$' || fail "the window's top frame does not span the screen: $(row 2)"
+row 3 | grep -qF "Erste Zeile" || fail "the first line is not at the window's top: $(screen)"
+row 39 | grep -qE '^╚.*┘$' || fail "the window's bottom frame is not on the last desktop row: $(row 39)"
+row 40 | grep -qF "F1 Hilfe" || fail "no status line: $(row 40)"
+tmux -L "$socket" send-keys -t zolt M-x
+wait_for "EXIT=0" || fail "the editor did not end with 0 after the 1x1 start: $(screen)"
 exit "$failed"
