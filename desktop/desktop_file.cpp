@@ -307,10 +307,6 @@ TDesktopLoadResult LoadDesktopFile(TView* insertBefore) {
   return result;
 }
 
-const std::vector<std::string>& MissingWindowFiles() {
-  return MissingFiles();
-}
-
 void ForgetMissingWindowFiles() {
   MissingFiles().clear();
 }

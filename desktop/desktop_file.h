@@ -43,10 +43,11 @@ void StoreDesktop(TStream& s);
 // window without file and number) brings the clipboard window itself back in its place instead
 // of an empty untitled one. LaTeX editor windows are fitted to the desktop: a window
 // taller or wider than it is cut to its height or width, one whose top-left corner lies beyond
-// its right or bottom edge moves to (0, 0). Last the palette is read over the application
-// palette and the screen redrawn. A read error (or an unknown type id) ends the windows early
-// and stays in s.Status. The files of editor windows that were not found are noted (see
-// MissingWindowFiles). Returns true when the windows were read.
+// its right or bottom edge moves to (0, 0); on a desktop smaller than the least window size they
+// follow the desktop's extent as it grows (TTeXEditWindow::FollowsDesktop). Last the palette is
+// read over the application palette and the screen redrawn. A read error (or an unknown type id)
+// ends the windows early and stays in s.Status. The files of editor windows that were not found are
+// noted (see ShowMissingWindowFiles). Returns true when the windows were read.
 bool LoadDesktop(TStream& s, TView* insertBefore);
 
 // How reading a desktop file ended.
@@ -79,12 +80,12 @@ TDesktopSaveResult WriteDesktopFile(const std::string& path);
 void SaveDesktopFile();
 // cmLoadDesktop: reads DesktopFileName() and shows the message of the result (1, 10, 11, 12).
 TDesktopLoadResult LoadDesktopFile(TView* insertBefore);
-// The names of the files of windows that came back from a desktop file while their file, on
-// disk when the desktop was stored, was gone (the window is kept, empty under its name, so that the
-// text can be saved there again). LoadDesktop notes them; the note is shown once the desktop is up,
-// not during the load, so that the windows and the first screen are there before the box asks for a
-// key.
-const std::vector<std::string>& MissingWindowFiles();
+// The files of windows that came back from a desktop file while their file, on disk when the
+// desktop was stored, was gone (the window is kept, empty under its name, so that the text can
+// be saved there again) are noted by LoadDesktop. The note is shown once the desktop is up, not
+// during the load, so that the windows and the first screen are there before a box waits for
+// a key.
+//
 // One message box for every noted name ("Die Datei … wurde nicht gefunden; das Fenster ist
 // leer."), then the names are forgotten; nothing when none is noted. The application calls it
 // when it is idle.
