@@ -245,14 +245,15 @@ void TEditor::Draw() {
   dirtyLast_ = 0;
   linesOnly_ = true;
   TDrawBuffer b(Size.x);
-  const size_t first = static_cast<size_t>(Delta.x);
-  const size_t last = first + static_cast<size_t>(Size.x);  // first column not shown
+  const size_t width = static_cast<size_t>(std::max(0, Size.x));
+  const size_t first = static_cast<size_t>(std::max(0, Delta.x));
+  const size_t last = first + width;  // first column not shown
   // Enough characters for a row: each takes at least one column.
-  std::vector<TextBuffer::DecodedChar> chars(static_cast<size_t>(Size.x) + kTabWidth);
+  std::vector<TextBuffer::DecodedChar> chars(width + kTabWidth);
   for (int y = 0; y < Size.y; ++y) {
     size_t line = static_cast<size_t>(Delta.y) + static_cast<size_t>(y);
     if (rowsOnly && (line < first_dirty || line > last_dirty)) continue;
-    std::fill_n(b.Data(), Size.x, TScreenCell{U' ', normal});
+    std::fill_n(b.Data(), width, TScreenCell{U' ', normal});
     if (line < lines) {
       const size_t start = Buffer.LineStart(line);
       const size_t end = Buffer.LineEndOf(line);
