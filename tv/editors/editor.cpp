@@ -250,10 +250,11 @@ void TEditor::Draw() {
   const size_t last = first + width;  // first column not shown
   // Enough characters for a row: each takes at least one column.
   std::vector<TextBuffer::DecodedChar> chars(width + kTabWidth);
+  const std::vector<TScreenCell> blank(width, TScreenCell{U' ', normal});
   for (int y = 0; y < Size.y; ++y) {
     size_t line = static_cast<size_t>(Delta.y) + static_cast<size_t>(y);
     if (rowsOnly && (line < first_dirty || line > last_dirty)) continue;
-    std::fill_n(b.Data(), width, TScreenCell{U' ', normal});
+    std::copy(blank.begin(), blank.end(), b.Data());
     if (line < lines) {
       const size_t start = Buffer.LineStart(line);
       const size_t end = Buffer.LineEndOf(line);
