@@ -236,7 +236,7 @@ for title, keys, unit in (
         vals, ratio = row(title, k, unit)
         for n in names:
             cells[n].append("%.0f" % vals[n] if vals[n] >= 10 else "%.1f" % vals[n])
-        ratios.append("%.2f" % ratio)
+        ratios.append("%.2f" % ratio if ratio == ratio else "n/a")
     print("| %s (%s) | %s | %s | %s | %s |" % (title, unit, " / ".join(cells[names[0]]),
           " / ".join(cells[names[1]]), " / ".join(cells[names[2]]), " / ".join(ratios)))
 shares = []
