@@ -3,7 +3,10 @@
 # texts, taking turns, and prints the medians of REPS runs with the ratio ZOLT / best peer:
 #   first screen of a 10 MB and a 100 MB LaTeX-like text (start until its first line shows),
 #   peak memory (VmHWM) holding each, one key at the end of a line of 1 M characters (key sent
-#   until the pane shows it), and a search for a word near the end of the 10 MB text.
+#   until the pane shows it), a search for a word near the end of the 10 MB text, and the CPU an
+#   idle editor uses in 10 s holding a line of 20 M characters with the cursor at its end.
+# The first screen's last column is the ratio of the editors' shares (figure minus the harness
+# floor below), which is what the target is stated in.
 # The floor row is what the harness itself costs: read + line count of the same file (wc -l),
 # and the first screen of `cat` on a one-line file through the same tmux polling.
 # Usage: bench/compare_editors.sh <ZOLT program directory> [label]   (REPS=5 by default)
@@ -47,6 +50,9 @@ for mb in (10, 100):
 files["long"] = os.path.join(work, "long.tex")
 with open(files["long"], "wb") as f:
     f.write(b"Anfang\n" + b"x" * 1_000_000 + b"\nEnde\n")
+files["idle"] = os.path.join(work, "line20.tex")
+with open(files["idle"], "wb") as f:
+    f.write(b"Anfang\n" + b"x" * 20_000_000 + b"\nEnde\n")
 
 KEEP = set(os.listdir(work))
 
@@ -148,6 +154,30 @@ def search(editor):
     t1 = wait_for(lambda s: "Am Ende steht" in s, 20)
     return (t1 - t0) * 1000 if t1 else float("nan")
 
+def cpu_ticks():
+    total = 0
+    for pid in pids():
+        try:
+            fields = open("/proc/%s/stat" % pid).read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])  # utime + stime
+        except (OSError, IndexError, ValueError):
+            pass
+    return total
+
+def idle(editor):
+    start(editor, files["idle"])
+    wait_for(lambda s: "Anfang" in s)
+    time.sleep(0.3)
+    if editor.startswith("vim"):
+        tmux("send-keys", "-t", "bench", "j", "$")
+    else:
+        tmux("send-keys", "-t", "bench", "Down", "End")
+    time.sleep(2.0)
+    t0, c0 = time.perf_counter(), cpu_ticks()
+    time.sleep(10.0)
+    t1, c1 = time.perf_counter(), cpu_ticks()
+    return (c1 - c0) / os.sysconf("SC_CLK_TCK") / (t1 - t0) * 100
+
 def floor(mb):
     t0 = time.perf_counter()
     subprocess.run(["wc", "-l", files[mb]], capture_output=True)
@@ -160,7 +190,7 @@ def med(xs):
 names = list(EDITORS)
 res = {n: {} for n in names}
 for n in names:
-    for k in ("fs10", "fs100", "m10", "m100", "key", "search"):
+    for k in ("fs10", "fs100", "m10", "m100", "key", "search", "idle"):
         res[n][k] = []
 for r in range(reps):
     for n in names:  # taking turns
@@ -170,6 +200,7 @@ for r in range(reps):
             res[n]["m%d" % mb].append(m)
         res[n]["key"].append(long_line_key(n))
         res[n]["search"].append(search(n))
+        res[n]["idle"].append(idle(n))
 tmux("kill-server")
 fl = {mb: med([floor(mb) for _ in range(reps)]) for mb in (10, 100)}
 # The harness: tmux start and polling until a one-line file shows.
@@ -198,15 +229,23 @@ for title, keys, unit in (
         ("first screen, 10 MB / 100 MB", ("fs10", "fs100"), "ms"),
         ("peak memory (VmHWM), 10 MB / 100 MB", ("m10", "m100"), "MB"),
         ("one key at the end of a line of 1 M characters", ("key",), "ms"),
-        ("search a word near the end, 10 MB", ("search",), "ms")):
+        ("search a word near the end, 10 MB", ("search",), "ms"),
+        ("idle 10 s, a 20 M-character line open at its end", ("idle",), "% of a core")):
     cells, ratios = {n: [] for n in names}, []
     for k in keys:
         vals, ratio = row(title, k, unit)
         for n in names:
             cells[n].append("%.0f" % vals[n] if vals[n] >= 10 else "%.1f" % vals[n])
-        ratios.append("%.2f" % ratio)
+        ratios.append("%.2f" % ratio if ratio == ratio else "n/a")
     print("| %s (%s) | %s | %s | %s | %s |" % (title, unit, " / ".join(cells[names[0]]),
           " / ".join(cells[names[1]]), " / ".join(cells[names[2]]), " / ".join(ratios)))
+shares = []
+for k in ("fs10", "fs100"):
+    vals = {n: med(res[n][k]) - h for n in names}
+    best = min(vals[n] for n in names[1:])
+    shares.append("%.2f" % (vals[names[0]] / best) if best > 0 else "nan")
+print("| first screen minus the harness floor, %s / best peer, 10 MB / 100 MB | %s | | | |"
+      % (label, " / ".join(shares)))
 print("| floor: read + line count (wc -l), 10 MB / 100 MB (ms) | %.1f / %.1f | | | |" % (fl[10], fl[100]))
 print("| floor: tmux start + polling until a one-line file shows (ms) | %.0f | | | |" % h)
 PY

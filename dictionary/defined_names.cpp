@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "tv/editors/text_buffer.h"
 
@@ -93,6 +94,25 @@ class LineReader {
   void SkipBlanks() {
     while (Peek() == ' ' || Peek() == '\t') ++pos_;
   }
+  // Skips to the next backslash or percent sign (or to the end), a stored run at a time.
+  void SkipToBackslashOrPercent() {
+    const std::string_view front = text_.FrontPart(), back = text_.BackPart();
+    while (pos_ < end_) {
+      const std::string_view run = pos_ < front.size()
+                                       ? front.substr(pos_, std::min(end_, front.size()) - pos_)
+                                       : back.substr(pos_ - front.size(), end_ - pos_);
+      const void* slash = std::memchr(run.data(), '\\', run.size());
+      const size_t before =
+          slash ? static_cast<size_t>(static_cast<const char*>(slash) - run.data()) : run.size();
+      const void* percent = std::memchr(run.data(), '%', before);
+      if (percent) {
+        pos_ += static_cast<size_t>(static_cast<const char*>(percent) - run.data());
+        return;
+      }
+      pos_ += before;
+      if (slash) return;
+    }
+  }
   // The run of characters for which allowed is true.
   template <class Allowed>
   std::string Run(Allowed allowed) {
@@ -163,13 +183,9 @@ void DefinedNames::Scan(const TextBuffer& text, size_t from, size_t to,
   for (size_t lineStart = from;;) {
     const size_t lineEnd = std::min(text.LineEndAt(lineStart), to);
     LineReader in(text, lineStart, lineEnd);
-    while (!in.AtEnd()) {
-      const char c = in.Peek();
-      if (c == '%') break;  // a comment to the end of the line
-      if (c != '\\') {
-        in.Skip();
-        continue;
-      }
+    for (;;) {
+      in.SkipToBackslashOrPercent();
+      if (in.AtEnd() || in.Peek() == '%') break;  // a comment to the end of the line
       const size_t start = in.Pos();
       in.Skip();
       const std::string word = in.Run(IsLetter);

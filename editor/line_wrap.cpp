@@ -1,6 +1,7 @@
 #include "editor/line_wrap.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -9,22 +10,14 @@
 
 namespace {
 
+constexpr std::array<bool, 256> kBreakChars = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view("\t\n\r $()+=\\")) table[c] = true;
+  return table;
+}();
+
 bool IsBreakChar(char c) {
-  switch (c) {
-    case '\t':
-    case '\n':
-    case '\r':
-    case ' ':
-    case '$':
-    case '(':
-    case ')':
-    case '+':
-    case '=':
-    case '\\':
-      return true;
-    default:
-      return false;
-  }
+  return kBreakChars[static_cast<unsigned char>(c)];
 }
 
 bool IsBlank(char c) {
@@ -64,25 +57,30 @@ void CopyRange(const TextBuffer& text, size_t from, size_t to, std::string& out)
 std::optional<TLineWrap> FindLineWrap(const TextBuffer& text, size_t cursor, int margin,
                                       const TNewLineRule& rule) {
   if (cursor == 0 || cursor > text.Length()) return std::nullopt;
+  // Within the margin nothing breaks (the text keeps the columns of long lines).
+  if (text.ColumnOf(cursor) <= static_cast<size_t>(std::max(0, margin))) return std::nullopt;
   const size_t lineStart = text.LineStartAt(cursor);
-  // The line up to the cursor, and the display column of each of its offsets, in one pass.
-  thread_local std::string line;
-  thread_local std::vector<int> columns;
-  CopyRange(text, lineStart, cursor, line);
-  const size_t n = line.size();
-  columns.assign(n + 1, 0);
-  const bool utf8 = text.Encoding() == TextEncoding::Utf8;
-  int column = 0;
-  for (size_t i = 0; i < n;) {
-    const unsigned char b = static_cast<unsigned char>(line[i]);
-    size_t length = 1;
-    if (b >= 0x80 && utf8) length = std::max<size_t>(1, Utf8SequenceLength(line, i));
-    column = b == '\t' ? (column / static_cast<int>(kTabWidth) + 1) * static_cast<int>(kTabWidth)
-                       : column + 1;
-    for (size_t k = 1; k <= length && i + k <= n; ++k) columns[i + k] = column;
-    i += length;
+  // The line up to the cursor: as it is stored when it lies on one side of the gap (typing
+  // keeps the gap at the cursor), else copied.
+  thread_local std::string copy;
+  const std::string_view front = text.FrontPart();
+  std::string_view line;
+  if (cursor <= front.size()) {
+    line = front.substr(lineStart, cursor - lineStart);
+  } else if (lineStart >= front.size()) {
+    line = text.BackPart().substr(lineStart - front.size(), cursor - lineStart);
+  } else {
+    CopyRange(text, lineStart, cursor, copy);
+    line = copy;
   }
-  if (columns[n] <= margin) return std::nullopt;
+  const size_t n = line.size();
+  // Whether a break point (an ASCII byte, so a character of its own) is at or right of the
+  // margin. A character takes at most four bytes and at least one column: far enough into the
+  // line, that is clear without counting.
+  auto atOrPastMargin = [&](size_t at) {
+    return static_cast<long long>(at) >= 4LL * margin ||
+           static_cast<long long>(text.ColumnOf(lineStart + at)) >= margin;
+  };
   size_t indentEnd = 0;
   while (indentEnd < n && IsBlank(line[indentEnd])) ++indentEnd;
 
@@ -103,7 +101,7 @@ std::optional<TLineWrap> FindLineWrap(const TextBuffer& text, size_t cursor, int
     at = p;
     const bool usable = IsBlank(line[at]) || !IsRejectedBreak(line, at);
     if (usable) fallback = at;
-    if (columns[at] >= margin) continue;
+    if (atOrPastMargin(at)) continue;
     if (usable) breakAt = at;
   }
   if (!breakAt) breakAt = fallback;
@@ -114,8 +112,7 @@ std::optional<TLineWrap> FindLineWrap(const TextBuffer& text, size_t cursor, int
   while (wrap.Pos + wrap.Removed < text.Length() && IsBlank(text.At(wrap.Pos + wrap.Removed))) {
     ++wrap.Removed;
   }
-  wrap.Inserted =
-      NewLineBytes(std::string_view(line).substr(0, *breakAt), text.LineEndBytes(), rule);
+  wrap.Inserted = NewLineBytes(line.substr(0, *breakAt), text.LineEndBytes(), rule);
   // Behind the text the cursor stood behind; blanks removed from under it take it to the start
   // of the new line's text.
   const size_t behind = cursor - wrap.Pos;

@@ -3,6 +3,7 @@
 #include "tv/editors/editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tv/editors/indicator.h"
 #include "tv/objects/stream.h"
@@ -246,26 +247,37 @@ void TEditor::Draw() {
   dirtyLast_ = 0;
   linesOnly_ = true;
   TDrawBuffer b(Size.x);
+  const size_t width = static_cast<size_t>(std::max(0, Size.x));
+  const size_t first = static_cast<size_t>(std::max(0, Delta.x));
+  const size_t last = first + width;  // first column not shown
+  // Enough characters for a row: each takes at least one column.
+  std::vector<TextBuffer::DecodedChar> chars(width + kTabWidth);
+  const std::vector<TScreenCell> blank(width, TScreenCell{U' ', normal});
   for (int y = 0; y < Size.y; ++y) {
     size_t line = static_cast<size_t>(Delta.y) + static_cast<size_t>(y);
     if (rowsOnly && (line < first_dirty || line > last_dirty)) continue;
-    b.MoveChar(0, U' ', normal, Size.x);
+    std::copy(blank.begin(), blank.end(), b.Data());
     if (line < lines) {
-      size_t p = Buffer.LineStart(line);
-      const size_t end = Buffer.LineEndAt(p);
-      const size_t first = static_cast<size_t>(Delta.x);
-      const size_t last = first + static_cast<size_t>(Size.x);  // first column not shown
-      size_t col = 0;
-      while (p < end && col < last) {
-        size_t len = 0;
-        char32_t ch = Buffer.CharAt(p, &len);
-        uint8_t attr = (p >= SelStart && p < SelEnd) ? selected : normal;
-        size_t next = ch == U'\t' ? (col / kTabWidth + 1) * kTabWidth : col + 1;
+      const size_t start = Buffer.LineStart(line);
+      const size_t end = Buffer.LineEndOf(line);
+      // From the character that covers the first visible column (found from the line's kept
+      // columns), decoded straight from the text's stored runs. A line too short to reach
+      // that column even if it held tabs alone shows nothing.
+      size_t col = first, p = end, count = 0;
+      if ((end - start) * kTabWidth > first) {
+        p = Buffer.PosOfColumn(start, end, first, &col);
+        count = Buffer.DecodeChars(p, end, chars.data(), chars.size());
+      }
+      for (size_t i = 0; i < count && col < last; ++i) {
+        const char32_t ch = chars[i].ch;
+        const uint8_t attr = (p >= SelStart && p < SelEnd) ? selected : normal;
+        const size_t next = ch == U'\t' ? (col / kTabWidth + 1) * kTabWidth : col + 1;
+        const char32_t shown = ch == U'\t' ? U' ' : Glyph(ch);
         for (size_t c = std::max(col, first); c < next && c < last; ++c) {
-          b[static_cast<int>(c - first)] = {ch == U'\t' ? U' ' : Glyph(ch), attr};
+          b[static_cast<int>(c - first)] = {shown, attr};
         }
         col = next;
-        p += len;
+        p += chars[i].length;
       }
       // A selected line end colours the rest of the row.
       if (end < BufLen() && end >= SelStart && end < SelEnd) {

@@ -24,6 +24,7 @@ bool TextBuffer::LoadFrom(size_t expected,
   // Blocks small enough to stay in the cache while they are indexed.
   constexpr size_t kBlock = 1 << 20;
   Storage().swap(data_);  // the old text goes before the new one is read
+  columns_.clear();
   before_.clear();
   after_.clear();
   size_ = gap_start_ = 0;
@@ -107,6 +108,7 @@ void TextBuffer::IndexLoaded(size_t from, size_t to, size_t* checked, bool* vali
 
 void TextBuffer::Clear() {
   Storage(min_gap_).swap(data_);
+  columns_.clear();
   size_ = 0;
   gap_start_ = 0;
   before_.clear();
@@ -182,6 +184,7 @@ void TextBuffer::Insert(size_t pos, std::string_view bytes) {
   }
   gap_start_ += bytes.size();
   size_ += bytes.size();
+  if (!columns_.empty()) ColumnsEdited(pos, 0, bytes.size());
   if (observer_) observer_->TextChanged(*this, pos, 0, bytes.size());
 }
 
@@ -193,6 +196,7 @@ void TextBuffer::Erase(size_t pos, size_t count) {
   // The erased bytes are the first count bytes after the gap.
   while (!after_.empty() && size_ - after_.back() < pos + count) after_.pop_back();
   size_ -= count;
+  if (!columns_.empty()) ColumnsEdited(pos, count, 0);
   if (observer_) observer_->TextChanged(*this, pos, count, 0);
 }
 
@@ -232,7 +236,10 @@ size_t TextBuffer::LineStartAt(size_t pos) const {
 }
 
 size_t TextBuffer::LineEndAt(size_t pos) const {
-  size_t line = LineOf(pos);
+  return LineEndOf(LineOf(pos));
+}
+
+size_t TextBuffer::LineEndOf(size_t line) const {
   if (line >= before_.size() + after_.size()) return size_;
   size_t end = BreakPos(line);
   if (end > LineStart(line) && At(end - 1) == '\r') --end;
@@ -315,26 +322,183 @@ char32_t TextBuffer::CharAt(size_t pos, size_t* length) const {
   return ch;
 }
 
+namespace {
+// Whether one of the eight bytes of word is byte.
+bool HasByte(uint64_t word, uint8_t byte) {
+  const uint64_t v = word ^ (0x0101010101010101ULL * byte);
+  return ((v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL) != 0;
+}
+}  // namespace
+
+void TextBuffer::WalkColumns(size_t* pos, size_t* col, size_t to_pos, size_t to_col) const {
+  size_t p = *pos, c = *col;
+  to_pos = std::min(to_pos, size_);
+  const bool utf8 = encoding_ == TextEncoding::Utf8;
+  while (p < to_pos) {
+    // The stored run that holds p, indexed by text position.
+    const bool front = p < gap_start_;
+    const char* base = front ? data_.data() : data_.data() + GapLength();
+    const size_t run_end = front ? gap_start_ : size_;
+    const size_t stop = std::min(to_pos, run_end);
+    while (p < stop) {
+      // Eight characters at a time while they are ASCII other than tab and CR.
+      while (p + 8 <= stop && c + 8 <= to_col) {
+        uint64_t word;
+        std::memcpy(&word, base + p, 8);
+        if ((word & 0x8080808080808080ULL) || HasByte(word, '\t') || HasByte(word, '\r')) break;
+        p += 8;
+        c += 8;
+      }
+      if (p >= stop) break;
+      const auto b = static_cast<unsigned char>(base[p]);
+      size_t next = c + 1, len = 1;
+      if (b == '\t') {
+        next = (c / kTabWidth + 1) * kTabWidth;
+      } else if (b == '\r') {
+        len = LineBreakLengthAt(p) == 2 ? 2 : 1;
+      } else if (b >= 0x80 && utf8) {
+        if (p + 4 <= run_end || run_end == size_) {
+          len = Utf8SequenceLength(std::string_view(base + p, std::min<size_t>(4, run_end - p)), 0);
+          if (len == 0) len = 1;
+        } else {
+          len = NextChar(p) - p;  // a sequence the gap may cut
+        }
+      }
+      if (next > to_col) {
+        *pos = p;
+        *col = c;
+        return;
+      }
+      c = next;
+      p += len;
+    }
+  }
+  *pos = p;
+  *col = c;
+}
+
+TextBuffer::ColumnPoint TextBuffer::NearestColumnPoint(size_t line_start, size_t line_end,
+                                                       size_t pos, size_t column) const {
+  LineColumns* line = nullptr;
+  for (LineColumns& kept : columns_) {
+    if (kept.start == line_start) {
+      line = &kept;
+      break;
+    }
+  }
+  if (line == nullptr) {
+    if (columns_.size() < kColumnLines) {
+      line = &columns_.emplace_back();
+    } else {
+      line = &*std::min_element(
+          columns_.begin(), columns_.end(),
+          [](const LineColumns& a, const LineColumns& b) { return a.used < b.used; });
+      line->points.clear();
+    }
+    line->start = line_start;
+    line->points.push_back({0, 0});
+  }
+  line->used = ++columnClock_;
+  std::vector<ColumnPoint>& points = line->points;
+  const size_t reach = std::min(pos, line_end) - line_start;
+  while (points.back().pos + kColumnStep <= reach && points.back().col <= column) {
+    ColumnPoint next{line_start + points.back().pos, points.back().col};
+    WalkColumns(&next.pos, &next.col, next.pos + kColumnStep, SIZE_MAX);
+    points.push_back({next.pos - line_start, next.col});
+  }
+  // The points grow in both position and column: the last one within both bounds.
+  auto it = std::partition_point(points.begin(), points.end(), [&](const ColumnPoint& point) {
+    return line_start + point.pos <= pos && point.col <= column;
+  });
+  const ColumnPoint& found = *(it - 1);  // the first point (the line start) always qualifies
+  return {line_start + found.pos, found.col};
+}
+
+void TextBuffer::ColumnsEdited(size_t pos, size_t removed, size_t inserted) {
+  for (auto it = columns_.begin(); it != columns_.end();) {
+    LineColumns& line = *it;
+    if (pos + removed < line.start) {
+      // Before the line break ahead of the line: the line moves as a whole.
+      line.start = line.start - removed + inserted;
+    } else if (pos >= line.start) {
+      // A character is read from at most four bytes: the points that far before the edit stay.
+      auto keep = std::partition_point(
+          line.points.begin() + 1, line.points.end(),
+          [&](const ColumnPoint& point) { return line.start + point.pos + 4 <= pos; });
+      line.points.erase(keep, line.points.end());
+    } else {
+      it = columns_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
 size_t TextBuffer::ColumnOf(size_t pos) const {
   pos = std::min(pos, size_);
-  size_t column = 0;
-  for (size_t p = LineStartAt(pos); p < pos; p = NextChar(p)) {
-    column = At(p) == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  const size_t start = LineStartAt(pos);
+  size_t p = start, col = 0;
+  if (pos - start > kColumnStep) {
+    const ColumnPoint point = NearestColumnPoint(start, LineEndAt(start), pos, SIZE_MAX);
+    p = point.pos;
+    col = point.col;
   }
-  return column;
+  WalkColumns(&p, &col, pos, SIZE_MAX);
+  return col;
 }
 
 size_t TextBuffer::PosOfColumn(size_t line_start, size_t column) const {
-  size_t end = LineEndAt(line_start);
-  size_t col = 0;
-  size_t p = std::min(line_start, size_);
-  while (p < end) {
-    size_t next = At(p) == '\t' ? (col / kTabWidth + 1) * kTabWidth : col + 1;
-    if (next > column) break;
-    col = next;
-    p = NextChar(p);
+  size_t start_column = 0;
+  return PosOfColumn(line_start, LineEndAt(line_start), column, &start_column);
+}
+
+size_t TextBuffer::PosOfColumn(size_t line_start, size_t end, size_t column,
+                               size_t* start_column) const {
+  size_t p = std::min(line_start, size_), col = 0;
+  if (end - p > kColumnStep && column > kColumnStep / kTabWidth) {
+    const ColumnPoint point = NearestColumnPoint(p, end, end, column);
+    p = point.pos;
+    col = point.col;
   }
+  WalkColumns(&p, &col, end, column);
+  *start_column = col;
   return p;
+}
+
+size_t TextBuffer::DecodeChars(size_t pos, size_t to, DecodedChar* out, size_t max) const {
+  to = std::min(to, size_);
+  const bool utf8 = encoding_ == TextEncoding::Utf8;
+  size_t count = 0;
+  while (pos < to && count < max) {
+    const bool front = pos < gap_start_;
+    const char* base = front ? data_.data() : data_.data() + GapLength();
+    const size_t run_end = front ? gap_start_ : size_;
+    const size_t stop = std::min(to, run_end);
+    while (pos < stop && count < max) {
+      const auto b = static_cast<unsigned char>(base[pos]);
+      DecodedChar& d = out[count++];
+      if (b < 0x80) {
+        d = {b, 1};
+      } else if (!utf8) {
+        d = {DecodeByte(encoding_, b), 1};
+      } else if (pos + 4 <= run_end || run_end == size_) {
+        const std::string_view w(base + pos, std::min<size_t>(4, run_end - pos));
+        const size_t n = Utf8SequenceLength(w, 0);
+        if (n == 0) {
+          d = {Cp437ToUnicode(b), 1};
+        } else {
+          DecodeDisplayChar(w, 0, d.ch);
+          d.length = static_cast<uint32_t>(n);
+        }
+      } else {
+        size_t n = 0;
+        d.ch = CharAt(pos, &n);  // a sequence the gap may cut
+        d.length = static_cast<uint32_t>(n);
+      }
+      pos += d.length;
+    }
+  }
+  return count;
 }
 
 std::string TextBuffer::EncodeChar(char32_t ch) const {

@@ -85,6 +85,8 @@ class TextBuffer {
   size_t LineStartAt(size_t pos) const;
   // End of the line's content (its line end's first byte, or Length()) for the line holding pos.
   size_t LineEndAt(size_t pos) const;
+  // The same for the line with the given number (Length() past the last line).
+  size_t LineEndOf(size_t line) const;
   // First byte of the next line, or Length() on the last line.
   size_t NextLineStart(size_t pos) const;
   // Start of the line before the one holding pos (0 on the first line).
@@ -105,12 +107,32 @@ class TextBuffer {
   // The position in the line starting at line_start whose character covers column (a tab is
   // entered at its start); the line's end when the line is shorter.
   size_t PosOfColumn(size_t line_start, size_t column) const;
+  // The same for a line whose content ends at line_end; *start_column becomes the column the
+  // position starts at (at most column).
+  size_t PosOfColumn(size_t line_start, size_t line_end, size_t column, size_t* start_column) const;
+  // Lines longer than this many bytes keep points (position, column) this far apart from their
+  // start, as far as a query reached, so that a column is found from the nearest point before
+  // it instead of from the line start. Edits, loads and encoding changes drop the points they
+  // make wrong.
+  static constexpr size_t kColumnStep = 512;
+
+  // A character of the text as CharAt reads it.
+  struct DecodedChar {
+    char32_t ch;
+    uint32_t length;
+  };
+  // Decodes up to max characters from pos on, stopping before to, into out, straight from the
+  // stored runs; returns their count.
+  size_t DecodeChars(size_t pos, size_t to, DecodedChar* out, size_t max) const;
 
   // The one observer of the text, nullptr for none; it is removed before it goes.
   void SetObserver(TextObserver* observer) { observer_ = observer; }
 
   TextEncoding Encoding() const { return encoding_; }
-  void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+  void SetEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    columns_.clear();
+  }
   LineEnding LineEnd() const { return line_end_; }
   void SetLineEnd(LineEnding line_end) { line_end_ = line_end; }
   std::string_view LineEndBytes() const { return line_end_ == LineEnding::CrLf ? "\r\n" : "\n"; }
@@ -136,6 +158,30 @@ class TextBuffer {
   size_t BreakPos(size_t k) const;
   // Number of LF bytes before pos.
   size_t BreaksBefore(size_t pos) const;
+
+  // A place in a line whose column is known: off bytes from the line start (in LineColumns),
+  // or a text position (as NearestColumnPoint returns it).
+  struct ColumnPoint {
+    size_t pos;
+    size_t col;
+  };
+  // The kept points of one long line, from its start (the first point, off 0) on.
+  struct LineColumns {
+    size_t start = 0;
+    std::vector<ColumnPoint> points;
+    uint64_t used = 0;
+  };
+  // Lines whose points are kept at once; the least recently used one makes room.
+  static constexpr size_t kColumnLines = 64;
+  // Walks the characters from *pos (at column *col) on, while they start before to_pos and end
+  // at or before column to_col, reading the stored runs directly.
+  void WalkColumns(size_t* pos, size_t* col, size_t to_pos, size_t to_col) const;
+  // The last kept point of the line at or before pos and column, for a line from line_start to
+  // line_end (its content's end); the points are extended as far as that needs.
+  ColumnPoint NearestColumnPoint(size_t line_start, size_t line_end, size_t pos,
+                                 size_t column) const;
+  // Moves or drops the kept points after pos's removed bytes were replaced by inserted bytes.
+  void ColumnsEdited(size_t pos, size_t removed, size_t inserted);
 
   // Storage that a resize does not zero: a loaded text is written once, by the read itself, and
   // pages of the gap are not touched before text goes there.
@@ -176,6 +222,8 @@ class TextBuffer {
   TextEncoding encoding_ = TextEncoding::Utf8;
   LineEnding line_end_ = LineEnding::Lf;
   TextObserver* observer_ = nullptr;
+  mutable std::vector<LineColumns> columns_;
+  mutable uint64_t columnClock_ = 0;
 };
 
 // German letters and ASCII: the other case of a letter, or the character itself.

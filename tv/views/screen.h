@@ -76,6 +76,10 @@ class TScreen {
   static bool Rendering() { return rendering_; }
   static void MarkCell(int x, int y, const TView* owner);
   static const TView* CellOwner(int x, int y);
+  // The owners of row y's cells, indexed by column (y inside the screen).
+  static const TView** OwnerRow(int y) {
+    return owners_.data() + static_cast<size_t>(y) * buffer_.Width();
+  }
 
  private:
   static inline TTerminal* terminal_ = nullptr;

@@ -134,13 +134,23 @@ void TView::WriteCells(int x, int y, int w, int h, const TScreenCell* cells, int
     int sy = origin.y + y + row;
     if (sy < clip.a.y || sy >= clip.b.y) continue;
     const TScreenCell* src = cells + static_cast<ptrdiff_t>(row) * stride;
-    for (int col = 0; col < w; ++col) {
-      int sx = origin.x + x + col;
-      if (sx < clip.a.x || sx >= clip.b.x) continue;
+    const int left = std::max(origin.x + x, clip.a.x);
+    const int right = std::min(origin.x + x + w, clip.b.x);
+    if (left >= right) continue;
+    TScreenCell* dst = &screen.At(0, sy);
+    const TView** owners = TScreen::OwnerRow(sy);
+    const int shift = origin.x + x;  // screen column of src[0]
+    if (!alone || std::all_of(owners + left, owners + right,
+                              [this](const TView* owner) { return owner == this; })) {
+      std::copy(src + (left - shift), src + (right - shift), dst + left);
+      std::fill(owners + left, owners + right, this);
+      continue;
+    }
+    for (int sx = left; sx < right; ++sx) {
       // Drawn alone, a view keeps off the cells views above it cover.
-      if (alone && TScreen::CellOwner(sx, sy) != this) continue;
-      screen.At(sx, sy) = src[col];
-      TScreen::MarkCell(sx, sy, this);
+      if (alone && owners[sx] != this) continue;
+      dst[sx] = src[sx - shift];
+      owners[sx] = this;
     }
   }
 }

@@ -196,6 +196,95 @@ TEST(TextBuffer, PosOfColumnEntersTabsAtTheirStart) {
   EXPECT_EQ(buf.PosOfColumn(7, 2), 9u);
 }
 
+namespace {
+// Columns and column positions walked from the line start one character at a time.
+size_t ColumnFromLineStart(const TextBuffer& buf, size_t pos) {
+  size_t column = 0;
+  for (size_t p = buf.LineStartAt(pos); p < pos; p = buf.NextChar(p)) {
+    column = buf.At(p) == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  }
+  return column;
+}
+size_t PosOfColumnFromLineStart(const TextBuffer& buf, size_t line_start, size_t column) {
+  const size_t end = buf.LineEndAt(line_start);
+  size_t col = 0, p = line_start;
+  while (p < end) {
+    const size_t next = buf.At(p) == '\t' ? (col / kTabWidth + 1) * kTabWidth : col + 1;
+    if (next > column) break;
+    col = next;
+    p = buf.NextChar(p);
+  }
+  return p;
+}
+}  // namespace
+
+// Long lines keep points along them: after random edits (some of which make a stray byte and the
+// next one a sequence, or split one), encoding changes and reloads, with a gap so small that it
+// cuts characters, every column, column position and decoded character agrees with a walk from
+// the line start.
+TEST(TextBuffer, KeptColumnsOfLongLinesAgreeWithAWalkFromTheLineStart) {
+  const std::string pieces[] = {"a",  "bc", "\t",           "\xC3\xBC",         "\xC3",     "\xBC",
+                                "\r", " ",  "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "xyzxyzxyz"};
+  std::mt19937 rng(4711);
+  auto piece = [&] { return pieces[rng() % std::size(pieces)]; };
+  std::string text;
+  for (int line = 0; line < 4; ++line) {
+    while (text.size() < (line + 1) * 2500u) text += piece();
+    text += line == 1 ? "\r\n" : "\n";
+  }
+  TextBuffer buf(3);
+  buf.Load(text);
+  buf.SetEncoding(TextEncoding::Utf8);
+  for (int step = 0; step < 150; ++step) {
+    SCOPED_TRACE(step);
+    const size_t at = rng() % (buf.Length() + 1);
+    switch (rng() % 8) {
+      case 0:
+        buf.Erase(at, 1 + rng() % 5);
+        break;
+      case 1:
+        buf.Insert(at, rng() % 4 == 0 ? "\n" : piece() + piece());
+        break;
+      case 2:
+        if (step % 30 == 0)
+          buf.SetEncoding(step % 60 == 0 ? TextEncoding::Latin1 : TextEncoding::Utf8);
+        break;
+      case 3:
+        if (step == 75) {
+          const std::string all = buf.Text();
+          buf.Load(all);
+        }
+        break;
+      default:
+        buf.Insert(at, piece());
+        break;
+    }
+    for (int q = 0; q < 12; ++q) {
+      const size_t pos = rng() % (buf.Length() + 1);
+      ASSERT_EQ(buf.ColumnOf(pos), ColumnFromLineStart(buf, pos)) << "pos " << pos;
+      const size_t start = buf.LineStartAt(pos);
+      const size_t column = rng() % (buf.LineEndAt(pos) - start + 20) * 3 / 2;
+      const size_t found = buf.PosOfColumn(start, column);
+      ASSERT_EQ(found, PosOfColumnFromLineStart(buf, start, column)) << "column " << column;
+      size_t start_column = 0;
+      ASSERT_EQ(buf.PosOfColumn(start, buf.LineEndAt(start), column, &start_column), found);
+      ASSERT_EQ(start_column, ColumnFromLineStart(buf, found));
+    }
+    // Decoded characters, across the gap too.
+    const size_t from = rng() % (buf.Length() + 1);
+    TextBuffer::DecodedChar chars[64];
+    const size_t count = buf.DecodeChars(from, from + 100, chars, std::size(chars));
+    size_t p = from;
+    for (size_t i = 0; i < count; ++i) {
+      size_t len = 0;
+      ASSERT_EQ(chars[i].ch, buf.CharAt(p, &len)) << "pos " << p;
+      ASSERT_EQ(chars[i].length, len) << "pos " << p;
+      p += len;
+    }
+    ASSERT_TRUE(count == std::size(chars) || p >= std::min(from + 100, buf.Length()));
+  }
+}
+
 TEST(TextBuffer, CharAtDecodes) {
   TextBuffer buf;
   buf.Load("\t\xC3\xBC\x80");
