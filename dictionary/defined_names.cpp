@@ -77,7 +77,7 @@ constexpr bool IsEnvironmentChar(char c) {
   return IsLetter(c) || c == '*';
 }
 
-// Reads one line of a text from a position up to the line's end.
+// Reads a text from a position up to an end (a line's end, or the end of a scanned range).
 class LineReader {
  public:
   LineReader(const TextBuffer& text, size_t pos, size_t end) : text_(text), pos_(pos), end_(end) {}
@@ -94,24 +94,31 @@ class LineReader {
   void SkipBlanks() {
     while (Peek() == ' ' || Peek() == '\t') ++pos_;
   }
+  void SetPos(size_t pos) { pos_ = pos; }
   // Skips to the next backslash or percent sign (or to the end), a stored run at a time.
   void SkipToBackslashOrPercent() {
-    const std::string_view front = text_.FrontPart(), back = text_.BackPart();
-    while (pos_ < end_) {
-      const std::string_view run = pos_ < front.size()
-                                       ? front.substr(pos_, std::min(end_, front.size()) - pos_)
-                                       : back.substr(pos_ - front.size(), end_ - pos_);
+    SkipToAny([](std::string_view run) {
       const void* slash = std::memchr(run.data(), '\\', run.size());
       const size_t before =
           slash ? static_cast<size_t>(static_cast<const char*>(slash) - run.data()) : run.size();
       const void* percent = std::memchr(run.data(), '%', before);
-      if (percent) {
-        pos_ += static_cast<size_t>(static_cast<const char*>(percent) - run.data());
-        return;
-      }
-      pos_ += before;
-      if (slash) return;
-    }
+      if (percent) return static_cast<size_t>(static_cast<const char*>(percent) - run.data());
+      return slash ? before : std::string_view::npos;
+    });
+  }
+  // Skips past the next line break (or to the end).
+  void SkipPastLineEnd() {
+    SkipToAny([](std::string_view run) {
+      const void* lf = std::memchr(run.data(), '\n', run.size());
+      return lf ? static_cast<size_t>(static_cast<const char*>(lf) - run.data())
+                : std::string_view::npos;
+    });
+    if (!AtEnd()) ++pos_;
+  }
+  // The letters from here on, into word (its storage reused).
+  void ReadLetters(std::string& word) {
+    word.clear();
+    while (!AtEnd() && IsLetter(Peek())) word += text_.At(pos_++);
   }
   // The run of characters for which allowed is true.
   template <class Allowed>
@@ -122,6 +129,24 @@ class LineReader {
   }
 
  private:
+  // Moves to the first byte find names in the stored runs ahead (find gives its offset in a
+  // run, or npos), or to the end.
+  template <class Find>
+  void SkipToAny(Find find) {
+    const std::string_view front = text_.FrontPart(), back = text_.BackPart();
+    while (pos_ < end_) {
+      const std::string_view run = pos_ < front.size()
+                                       ? front.substr(pos_, std::min(end_, front.size()) - pos_)
+                                       : back.substr(pos_ - front.size(), end_ - pos_);
+      const size_t at = find(run);
+      if (at != std::string_view::npos) {
+        pos_ += at;
+        return;
+      }
+      pos_ += run.size();
+    }
+  }
+
   const TextBuffer& text_;
   size_t pos_;
   size_t end_;
@@ -180,47 +205,62 @@ std::vector<std::string> DefinedBy(const Definer& definer, LineReader& in) {
 
 void DefinedNames::Scan(const TextBuffer& text, size_t from, size_t to,
                         std::vector<Definition>& found) const {
-  for (size_t lineStart = from;;) {
-    const size_t lineEnd = std::min(text.LineEndAt(lineStart), to);
-    LineReader in(text, lineStart, lineEnd);
-    for (;;) {
-      in.SkipToBackslashOrPercent();
-      if (in.AtEnd() || in.Peek() == '%') break;  // a comment to the end of the line
-      const size_t start = in.Pos();
-      in.Skip();
-      const std::string word = in.Run(IsLetter);
-      if (word.empty()) {
-        in.Skip();  // a control symbol such as \% or \\ .
-        continue;
-      }
-      if (const Definer* definer = FindDefiner(word)) {
-        for (std::string& name : DefinedBy(*definer, in)) found.push_back({start, std::move(name)});
-      }
+  // One pass over the range: a comment runs to its line's end, and a definition reads its
+  // names within its own line only.
+  LineReader in(text, from, to);
+  std::string word;
+  for (;;) {
+    in.SkipToBackslashOrPercent();
+    if (in.AtEnd()) break;
+    if (in.Peek() == '%') {
+      in.SkipPastLineEnd();
+      continue;
     }
-    if (lineEnd >= to) break;
-    const size_t next = text.NextLineStart(lineEnd);
-    if (next <= lineStart) break;
-    lineStart = next;
+    const size_t start = in.Pos();
+    in.Skip();
+    in.ReadLetters(word);
+    if (word.empty()) {
+      in.Skip();  // a control symbol such as \% or \\ .
+      continue;
+    }
+    if (const Definer* definer = FindDefiner(word)) {
+      LineReader line(text, in.Pos(), std::min(text.LineEndAt(start), to));
+      for (std::string& name : DefinedBy(*definer, line)) found.push_back({start, std::move(name)});
+      in.SetPos(line.Pos());
+    }
   }
 }
 
-void DefinedNames::Add(const std::string& name) {
+void DefinedNames::Add(const std::string& name) const {
   ++counts_[name];
 }
 
-void DefinedNames::Remove(const std::string& name) {
+void DefinedNames::Remove(const std::string& name) const {
   auto it = counts_.find(name);
   if (it != counts_.end() && --it->second <= 0) counts_.erase(it);
 }
 
 void DefinedNames::Rebuild(const TextBuffer& text) {
+  Invalidate(text);
+  RebuildIfStale();
+}
+
+void DefinedNames::Invalidate(const TextBuffer& text) {
   definitions_.clear();
   counts_.clear();
+  stale_ = &text;
+}
+
+void DefinedNames::RebuildIfStale() const {
+  if (!stale_) return;
+  const TextBuffer& text = *stale_;
+  stale_ = nullptr;
   Scan(text, 0, text.Length(), definitions_);
   for (const Definition& d : definitions_) Add(d.Name);
 }
 
 void DefinedNames::Update(const TextBuffer& text, size_t pos, size_t removed, size_t inserted) {
+  if (stale_) return;  // the whole text is scanned when first asked for
   const size_t length = text.Length();
   pos = std::min(pos, length);
   inserted = std::min(inserted, length - pos);
@@ -245,5 +285,6 @@ void DefinedNames::Update(const TextBuffer& text, size_t pos, size_t removed, si
 }
 
 bool DefinedNames::Contains(std::string_view name) const {
+  RebuildIfStale();
   return counts_.find(std::string(name)) != counts_.end();
 }

@@ -37,15 +37,24 @@ class DefinedNames : public TextObserver {
   void TextChanged(const TextBuffer& text, size_t pos, size_t removed, size_t inserted) override {
     Update(text, pos, removed, inserted);
   }
-  void TextReplaced(const TextBuffer& text) override { Rebuild(text); }
+  void TextReplaced(const TextBuffer& text) override { Invalidate(text); }
+  // Forgets the definitions of text, which was loaded or replaced: they are scanned from the
+  // whole text when they are first asked for, so that a large text's first screen waits for
+  // no scan. Edits until then need nothing.
+  void Invalidate(const TextBuffer& text);
 
   // The text defines name (a command word as the check extracts it).
   bool Contains(std::string_view name) const;
 
   // Number of definitions found (each name of a definition counts).
-  size_t Size() const { return definitions_.size(); }
+  size_t Size() const {
+    RebuildIfStale();
+    return definitions_.size();
+  }
   // The same definitions at the same places.
   friend bool operator==(const DefinedNames& a, const DefinedNames& b) {
+    a.RebuildIfStale();
+    b.RebuildIfStale();
     return a.definitions_ == b.definitions_;
   }
 
@@ -59,9 +68,12 @@ class DefinedNames : public TextObserver {
   // Appends the definitions found in [from, to), which starts at a line start and ends at a
   // line's end.
   void Scan(const TextBuffer& text, size_t from, size_t to, std::vector<Definition>& found) const;
-  void Add(const std::string& name);
-  void Remove(const std::string& name);
+  void Add(const std::string& name) const;
+  void Remove(const std::string& name) const;
+  void RebuildIfStale() const;
 
-  std::vector<Definition> definitions_;          // ordered by Start
-  std::unordered_map<std::string, int> counts_;  // name -> definitions that make it known
+  // Filled when first asked for after an Invalidate, hence mutable.
+  mutable std::vector<Definition> definitions_;          // ordered by Start
+  mutable std::unordered_map<std::string, int> counts_;  // name -> definitions that make it known
+  mutable const TextBuffer* stale_ = nullptr;            // the text to scan before an answer
 };

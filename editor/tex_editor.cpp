@@ -17,7 +17,8 @@ TTeXEditor::~TTeXEditor() {
 }
 
 void TTeXEditor::FollowText() {
-  definitions_.Rebuild(Buffer);
+  // A text already loaded is scanned when the check first asks.
+  definitions_.Invalidate(Buffer);
   Buffer.SetObserver(&definitions_);
 }
 

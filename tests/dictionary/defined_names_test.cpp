@@ -54,6 +54,9 @@ TEST(DefinedNamesTest, WhatADefinitionMakesKnown) {
       {"100\\% \\newcommand{\\after}{} % \\def\\gone{}", {"after"}, {"gone"}},
       {"\\newcommandx{\\no}{} \\newcommand{no}{} \\newcommand", {}, {"no", "newcommandx"}},
       {"\\newenvironment", {}, {"begin{", "end{"}},
+      // a definition reads its names within its own line; a backslash ends at its line
+      {"\\newcommand\n{\\nextline}{}", {}, {"nextline"}},
+      {"a\\\n\\def\\z{} %\n\\let\\w\\z", {"z", "w"}, {}},
   };
   for (const Case& c : cases) {
     const DefinedNames names = Scanned(c.text);
@@ -98,6 +101,32 @@ TEST(DefinedNamesTest, EditByEditEqualsAFullScan) {
     ASSERT_EQ(names, fresh) << "step " << step << ": \"" << text.Text() << "\"";
   }
   EXPECT_GT(names.Size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// A loaded text is scanned when the check first asks, not at the load: edits made before
+// that are in the answer, and the definitions are those of a fresh scan.
+TEST(DefinedNamesTest, ALoadedTextIsScannedWhenFirstAskedFor) {
+  TextBuffer text;
+  DefinedNames names;
+  text.SetObserver(&names);
+  text.Load("\\newcommand{\\alt}{}\n\\def\\weg{}\n");
+  text.Replace(text.Text().find("weg"), 3, "neu");
+  text.Insert(0, "\\newif\\ifentwurf\n");
+  EXPECT_TRUE(names.Contains("alt"));
+  EXPECT_TRUE(names.Contains("neu"));
+  EXPECT_TRUE(names.Contains("entwurftrue"));
+  EXPECT_FALSE(names.Contains("weg"));
+  // Kept up to date edit by edit again from here on.
+  text.Insert(text.Length(), "\\let\\spaet\\relax\n");
+  EXPECT_TRUE(names.Contains("spaet"));
+  DefinedNames fresh;
+  fresh.Rebuild(text);
+  EXPECT_EQ(names, fresh);
+  text.SetObserver(nullptr);
 }
 
 }  // namespace
