@@ -25,7 +25,7 @@ trap 'tmux -L zolt-compare kill-server 2>/dev/null; rm -rf "$work"' EXIT
 cp "$program_dir/ZOLT.INI" "$work/" 2>/dev/null
 
 python3 - "$program_dir" "$work" "$reps" "$label" <<'PY'
-import os, statistics, subprocess, sys, time
+import json, os, statistics, subprocess, sys, time
 prog, work, reps, label = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 
 def text(mb):
@@ -202,6 +202,8 @@ for r in range(reps):
         res[n]["search"].append(search(n))
         res[n]["idle"].append(idle(n))
 tmux("kill-server")
+# The raw figures first, so that a failing step below loses none of them.
+print("raw:", json.dumps(res), file=sys.stderr)
 fl = {mb: med([floor(mb) for _ in range(reps)]) for mb in (10, 100)}
 # The harness: tmux start and polling until a one-line file shows.
 one = os.path.join(work, "one.tex")
@@ -210,9 +212,12 @@ KEEP.add("one.tex")
 EDITORS["cat"] = "exec sh -c 'cat %s; sleep 30'"
 harness = []
 for _ in range(reps):
-    t0 = start("cat", one)
-    t1 = wait_for(lambda s: "Abschnitt 0}" in s)
-    harness.append((t1 - t0) * 1000)
+    for attempt in range(3):  # a session that failed to come up is started again
+        t0 = start("cat", one)
+        t1 = wait_for(lambda s: "Abschnitt 0}" in s, 10)
+        if t1:
+            harness.append((t1 - t0) * 1000)
+            break
 tmux("kill-server")
 h = med(harness)
 
