@@ -15,6 +15,7 @@
 
 void RunStartSteps(const char* argv0) {
   SetProgramPath(argv0);
+  TakeTheLauncherPipe();
   RunStartStepsAfterProgramFile();
 }
 

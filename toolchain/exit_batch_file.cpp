@@ -15,6 +15,8 @@
 
 namespace {
 
+int launcherPipe = -1;
+
 void WriteAll(int fd, const std::string& text) {
   const char* data = text.data();
   size_t left = text.size();
@@ -40,20 +42,33 @@ void WriteBatchFile() {
   WriteFileAtomically(kExitBatchFileName, PendingCommand + "\r\n", options);
 }
 
-// Only into the file the launcher made: nothing is created at a name the environment gives.
+// Only into the pipe the launcher opened: nothing is written to a file or a terminal that a
+// number in the environment happens to name.
 void TellTheLauncherTheDirectory() {
-  const char* name = std::getenv(kExitDirectoryVariable);
-  if (!name || !*name) return;
+  if (launcherPipe < 0) return;
   std::error_code ec;
   const std::string directory = std::filesystem::current_path(ec).string();
-  if (ec) return;
-  const int fd = open(name, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  WriteAll(fd, directory);
-  close(fd);
+  if (!ec) WriteAll(launcherPipe, directory);
+  close(launcherPipe);
+  launcherPipe = -1;
 }
 
 }  // namespace
+
+void TakeTheLauncherPipe() {
+  const char* number = std::getenv(kExitDirectoryVariable);
+  if (!number) return;
+  char* end = nullptr;
+  errno = 0;
+  const long fd = std::strtol(number, &end, 10);
+  const bool wellFormed = *number != '\0' && *end == '\0' && errno == 0 && fd > 2 && fd < 1024;
+  unsetenv(kExitDirectoryVariable);
+  struct stat info;
+  if (!wellFormed || fstat(static_cast<int>(fd), &info) != 0 || !S_ISFIFO(info.st_mode)) return;
+  if (fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC) != 0) return;
+  if (launcherPipe >= 0 && launcherPipe != fd) close(launcherPipe);
+  launcherPipe = static_cast<int>(fd);
+}
 
 void WriteExitBatchFile() {
   WriteBatchFile();

@@ -45,7 +45,7 @@ if [ "\$n" -le "\$(cat "\$state/batch_runs")" ]; then
 else
   rm -f Zolt-tmp.bat
 fi
-[ -z "\${ZOLT_EXIT_DIR_FILE:-}" ] || printf '%s' "\$(pwd)" > "\$ZOLT_EXIT_DIR_FILE"
+[ -z "\${ZOLT_EXIT_DIR_FD:-}" ] || printf '%s' "\$(pwd)" >&"\$ZOLT_EXIT_DIR_FD"
 exit "\$(cat "\$state/status")"
 FAKE
 chmod 755 "$prog/ZOLT"

@@ -1,6 +1,11 @@
 #include "toolchain/exit_batch_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "settings/settings.h"
 #include "tests/support/temp_workspace.h"
@@ -60,20 +65,48 @@ TEST_F(ExitBatchFile, FailuresAreSilent) {
   EXPECT_EQ(Messages(), "");
 }
 
-// The launcher follows the editor into the directory it ended in; the editor writes it only
-// into the launcher's own file.
+namespace {
+
+// What the read end of a pipe holds once its write end is closed.
+std::string Drain(int fd) {
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  return out;
+}
+
+}  // namespace
+
+// The launcher follows the editor into the directory it ended in; the editor tells it only on
+// the launcher's pipe, which the programs it starts do not inherit.
 TEST_F(ExitBatchFile, TheLauncherLearnsTheDirectory) {
-  const std::filesystem::path told = root_ / "told";
-  WriteFile(told, "stale");
-  setenv(kExitDirectoryVariable, told.c_str(), 1);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  setenv(kExitDirectoryVariable, std::to_string(ends[1]).c_str(), 1);
+  TakeTheLauncherPipe();
+  EXPECT_EQ(std::getenv(kExitDirectoryVariable), nullptr);
+  EXPECT_NE(fcntl(ends[1], F_GETFD) & FD_CLOEXEC, 0);
   PendingCommand = "make";
   WriteExitBatchFile();
-  EXPECT_EQ(ReadFile(told), std::filesystem::current_path().string());
-
-  const std::filesystem::path missing = root_ / "missing";
-  setenv(kExitDirectoryVariable, missing.c_str(), 1);
-  WriteExitBatchFile();
-  EXPECT_FALSE(std::filesystem::exists(missing));
-  unsetenv(kExitDirectoryVariable);
+  EXPECT_EQ(fcntl(ends[1], F_GETFD), -1);  // closed, so the launcher reads to the end
+  EXPECT_EQ(Drain(ends[0]), std::filesystem::current_path().string());
+  close(ends[0]);
   EXPECT_EQ(ReadFile("Zolt-tmp.bat"), "make\r\n");
+}
+
+// A number that names no pipe (a file, the terminal, nothing open, no number) is left alone.
+TEST_F(ExitBatchFile, OnlyAPipeLearnsTheDirectory) {
+  WriteFile("other", "keep");
+  const int file = open("other", O_WRONLY);
+  ASSERT_GE(file, 0);
+  for (const std::string& value : {std::to_string(file), std::string("1"), std::string("999"),
+                                   std::string("3x"), std::string("")}) {
+    setenv(kExitDirectoryVariable, value.c_str(), 1);
+    TakeTheLauncherPipe();
+    WriteExitBatchFile();
+    EXPECT_EQ(std::getenv(kExitDirectoryVariable), nullptr) << value;
+  }
+  EXPECT_NE(fcntl(file, F_GETFD), -1);
+  close(file);
+  EXPECT_EQ(ReadFile("other"), "keep");
 }
