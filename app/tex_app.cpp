@@ -280,6 +280,9 @@ void TTexApp::OpenCommandLineFile(const std::string& argument) {
 void TTexApp::GetEvent(TEvent& event) {
   RefreshMenuSettingTexts();
   FitHeapView();  // before the screen is drawn: the status line's texts may have changed
+  // Before every event, not only when idle: a key that follows at once on the one that opened
+  // a window (typed ahead, pasted or played back) finds the window's commands enabled.
+  UpdateCommandStates();
   TMacroApp::GetEvent(event);
   // The help commands (cmHelp, 121, 123 to 133, Alt+F1) are answered here with context help.
   AnswerHelpRequest(*this, event);
@@ -309,7 +312,13 @@ void TTexApp::Idle() {
   TMacroApp::Idle();
   if (ClockView) ClockView->Update();
   if (HeapView) HeapView->Update();
+  UpdateCommandStates();
+  FitHeapView();
+  // Windows of the desktop file whose files are gone: said once the desktop is up.
+  ShowMissingWindowFiles();
+}
 
+void TTexApp::UpdateCommandStates() {
   const bool tileable = Desktop && Desktop->FirstThat([](TView* v) {
     return (v->State & sfVisible) && (v->Options & ofTileable);
   }) != nullptr;
@@ -318,9 +327,6 @@ void TTexApp::Idle() {
   SetCmdState({cmSortLines}, CurCommandSet.Has(cmCopy));
   for (size_t i = 0; i < 5; ++i)
     SetCmdState({kRecentFileCommands[i]}, !Settings.RecentFile[i].Empty());
-  FitHeapView();
-  // Windows of the desktop file whose files are gone: said once the desktop is up.
-  ShowMissingWindowFiles();
 }
 
 void TTexApp::OutOfMemory() {

@@ -69,6 +69,9 @@ class TTexApp : public TMacroApp {
   // The memory display shows only where the status line's texts leave it room: it is hidden
   // while they reach into its columns.
   void FitHeapView();
+  // The commands whose state follows from the desktop: tiling, the editor's commands, sorting
+  // and the recent files.
+  void UpdateCommandStates();
   void InsertBannerBox();
   // cmPrev: the current window goes behind all others, but stays in front of the banner.
   void SendCurrentWindowBack();

@@ -10,6 +10,7 @@
 #include "editor/tex_edit_window.h"
 #include "settings/settings.h"
 #include "tests/support/zolt_app.h"
+#include "tv/app/desktop.h"
 #include "tv/app/program.h"
 #include "tv/editors/editor_keys.h"
 #include "tv/editors/file_editor.h"
@@ -63,6 +64,20 @@ TEST(AppIdle, CommandGroupsFollowTheFocusedEditorAndItsSelection) {
   EXPECT_FALSE(Enabled(cmGotoLine));
   EXPECT_FALSE(Enabled(cmSortLines));
   EXPECT_TRUE(Enabled(cmRecentFile1));  // the list keeps the file
+}
+
+// Keys typed ahead reach the program in one piece, with no idle pass between them: the key
+// after the one that opened a window finds the window's commands enabled all the same.
+TEST(AppIdle, AKeyTypedAheadFindsTheCommandsOfTheWindowJustOpened) {
+  TZoltApp z;
+  TZoltApp::WriteFile(z.WorkDir() / "text.tex", "eins zwei\ndrei vier\n\nweiter\n");
+  z.Start();
+  // F3, the name and Enter in the file dialog, then Alt+F4 (format the paragraph), at once.
+  z.H().Type("\x1bORtext.tex\r\x1b[1;3S");
+  auto* window = dynamic_cast<TTeXEditWindow*>(TProgram::Desktop->Current);
+  ASSERT_NE(window, nullptr);
+  TFileEditor& editor = *window->Editor;
+  EXPECT_EQ(editor.GetText(0, editor.BufLen()), "eins zwei drei vier \n\nweiter\n");
 }
 
 TEST(AppIdle, MenuShowsTheSettingsTextsAsTheyChange) {
