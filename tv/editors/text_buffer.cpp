@@ -1,9 +1,169 @@
 #include "tv/editors/text_buffer.h"
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+
+#include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "tv/platform/text_rule.h"
+
+namespace {
+
+enum class Utf8Check { Valid, Cut, Invalid };
+
+// Checks the bytes from *pos up to end as UTF-8 (a sequence may run on past end, up to the
+// text's end) and leaves *pos after the last sequence checked, or at the one that failed. A
+// sequence that the text's end cuts short is Cut while more text is to come (last false).
+Utf8Check CheckUtf8(std::string_view text, size_t* pos, size_t end, bool last) {
+  const char* base = text.data();
+  size_t p = *pos;
+  while (p < end) {
+    // Runs of ASCII eight bytes at a time.
+    while (p + 8 <= end) {
+      uint64_t word;
+      std::memcpy(&word, base + p, 8);
+      if (word & 0x8080808080808080ULL) break;
+      p += 8;
+    }
+    if (p >= end) break;
+    if (static_cast<uint8_t>(base[p]) < 0x80) {
+      ++p;
+      continue;
+    }
+    const size_t len = Utf8SequenceLength(text, p);
+    if (len == 0) {
+      *pos = p;
+      return !last && text.size() - p < 4 ? Utf8Check::Cut : Utf8Check::Invalid;
+    }
+    p += len;
+  }
+  *pos = p;
+  return Utf8Check::Valid;
+}
+
+// The read fills fresh memory page by page, and a fault at each first touch of a 4 KB page is
+// the largest part of a large text's load. The pages the text will take are made present in one
+// call instead; the part the gap takes is left untouched, so the memory in use stays that of
+// the text.
+void MakePagesPresent(char* data, size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+  constexpr size_t kWorthIt = size_t{1} << 20;
+  if (bytes < kWorthIt) return;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
+  // Older kernels do not know the advice; then the pages come as the read touches them.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+// Indexes the line breaks of base[from, to), just read, into breaks and checks the bytes as
+// UTF-8 from *checked on; a sequence cut by the block's end waits for the next block unless
+// last. *valid becomes false at the first byte that is not UTF-8.
+void IndexBlock(const char* base, size_t from, size_t to, std::vector<size_t>& breaks,
+                size_t* checked, bool* valid, bool last) {
+  const std::string_view text(base, to);
+  Utf8Check state = *valid ? Utf8Check::Valid : Utf8Check::Invalid;
+  size_t check = *checked;  // the UTF-8 check has passed the bytes before it
+  size_t pos = from;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the line breaks from one compare, and a block without a byte
+  // above 0x7F needs no UTF-8 check at all.
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; pos + 16 <= to; pos += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + pos));
+    for (auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
+         found != 0; found &= found - 1) {
+      breaks.push_back(pos + static_cast<size_t>(__builtin_ctz(found)));
+    }
+    if (state != Utf8Check::Valid || check >= pos + 16) continue;
+    if (_mm_movemask_epi8(bytes) == 0 && check >= pos) {
+      check = pos + 16;
+      continue;
+    }
+    state = CheckUtf8(text, &check, pos + 16, last);
+  }
+#endif
+  for (const char* p = base + pos; p < base + to; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(base + to - p)));
+    if (p == nullptr) break;
+    breaks.push_back(static_cast<size_t>(p - base));
+  }
+  if (state == Utf8Check::Valid) state = CheckUtf8(text, &check, to, last);
+  if (state == Utf8Check::Invalid) {
+    *valid = false;
+  } else {
+    *checked = check;
+  }
+}
+
+// One part of a text read side by side with the others.
+struct LoadPart {
+  size_t from = 0;
+  size_t to = 0;
+  std::vector<size_t> breaks;
+  size_t checkStart = 0;  // the first byte that is no continuation byte: the check starts there
+  size_t checked = 0;
+  bool valid = true;
+  bool readError = false;
+  bool shortRead = false;
+  std::exception_ptr error;
+};
+
+bool IsContinuationByte(char c) {
+  return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
+}
+
+void ReadPart(char* base, LoadPart& part, const TextBuffer::ReadAt& read_at, bool first_part) {
+  constexpr size_t kBlock = 1 << 20;
+  try {
+    MakePagesPresent(base + part.from, part.to - part.from);
+    size_t pos = part.from;
+    part.checkStart = part.checked = part.from;
+    // The bytes before the first lead byte belong to a sequence of the part before; the check
+    // across the border is made when all parts are read.
+    bool skipping = !first_part;
+    while (pos < part.to) {
+      const long n = read_at(base + pos, std::min(kBlock, part.to - pos), pos);
+      if (n < 0) {
+        part.readError = true;
+        return;
+      }
+      if (n == 0) {
+        part.shortRead = true;
+        return;
+      }
+      const size_t end = pos + static_cast<size_t>(n);
+      while (skipping && part.checkStart < end && IsContinuationByte(base[part.checkStart])) {
+        ++part.checkStart;
+      }
+      if (skipping && part.checkStart < end) skipping = false;
+      part.checked = std::max(part.checked, part.checkStart);
+      IndexBlock(base, pos, end, part.breaks, &part.checked, &part.valid, false);
+      pos = end;
+    }
+  } catch (...) {
+    part.error = std::current_exception();
+  }
+}
+
+}  // namespace
 
 TextBuffer::TextBuffer(size_t min_gap) : min_gap_(std::max<size_t>(min_gap, 1)) {
   data_.resize(min_gap_);
@@ -21,6 +181,11 @@ void TextBuffer::Load(std::string_view bytes) {
 
 bool TextBuffer::LoadFrom(size_t expected,
                           const std::function<long(char* dst, size_t room)>& read) {
+  return LoadFrom(expected, read, nullptr);
+}
+
+bool TextBuffer::LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read,
+                          const ReadAt& read_at) {
   // Blocks small enough to stay in the cache while they are indexed.
   constexpr size_t kBlock = 1 << 20;
   Storage().swap(data_);  // the old text goes before the new one is read
@@ -33,18 +198,25 @@ bool TextBuffer::LoadFrom(size_t expected,
     data_.resize(expected + std::max(min_gap_, expected / 8));
     size_t checked = 0;
     bool valid = true;
-    for (;;) {
+    const PartsRead parts =
+        read_at ? LoadInParts(expected, read_at, &checked, &valid) : PartsRead::NotTried;
+    if (parts != PartsRead::Done) MakePagesPresent(data_.data(), expected);
+    // After the parts, whatever the file gained meanwhile is read from where they ended.
+    for (ok = parts != PartsRead::Failed; ok;) {
       if (size_ == data_.size()) data_.resize(size_ + std::max(min_gap_, size_ / 8));
-      const long n = read(data_.data() + size_, std::min(kBlock, data_.size() - size_));
+      const size_t room = std::min(kBlock, data_.size() - size_);
+      const long n = parts == PartsRead::Done ? read_at(data_.data() + size_, room, size_)
+                                              : read(data_.data() + size_, room);
       if (n < 0) {
         ok = false;
         break;
       }
       if (n == 0) {
-        IndexLoaded(size_, size_, &checked, &valid, true);
+        IndexBlock(data_.data(), size_, size_, before_, &checked, &valid, true);
         break;
       }
-      IndexLoaded(size_, size_ + static_cast<size_t>(n), &checked, &valid, false);
+      IndexBlock(data_.data(), size_, size_ + static_cast<size_t>(n), before_, &checked, &valid,
+                 false);
       size_ += static_cast<size_t>(n);
     }
     // A text that is not UTF-8 is read in the code page it declares (Latin-1 when none).
@@ -71,39 +243,70 @@ bool TextBuffer::LoadFrom(size_t expected,
   return true;
 }
 
-void TextBuffer::IndexLoaded(size_t from, size_t to, size_t* checked, bool* valid, bool last) {
-  const char* base = data_.data();
-  for (const char* p = base + from; p < base + to; ++p) {
-    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(base + to - p)));
-    if (p == nullptr) break;
-    before_.push_back(static_cast<size_t>(p - base));
+TextBuffer::PartsRead TextBuffer::LoadInParts(size_t expected, const ReadAt& read_at,
+                                              size_t* checked, bool* valid) {
+  // Parts of at least 2 MB, one per core up to eight: reading into fresh memory is mostly the
+  // kernel's page faults, which run side by side on separate cores.
+  constexpr size_t kLeastPart = size_t{2} << 20;
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t count = std::min({cores, size_t{8}, expected / kLeastPart});
+  if (count < 2) return PartsRead::NotTried;
+  std::vector<LoadPart> parts(count);
+  for (size_t i = 0; i < count; ++i) {
+    parts[i].from = expected / count * i;
+    parts[i].to = i + 1 == count ? expected : expected / count * (i + 1);
   }
-  if (!*valid) return;
-  const std::string_view text(base, to);
-  size_t pos = *checked;
-  while (pos < to) {
-    // Runs of ASCII eight bytes at a time.
-    while (pos + 8 <= to) {
-      uint64_t word;
-      std::memcpy(&word, base + pos, 8);
-      if (word & 0x8080808080808080ULL) break;
-      pos += 8;
+  char* base = data_.data();
+  {
+    // The helpers take no signal: the program's handlers run on the main thread as ever.
+    sigset_t all;
+    sigset_t old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);
+    std::vector<std::thread> helpers;
+    size_t started = 1;
+    try {
+      for (; started < count; ++started) {
+        helpers.emplace_back(ReadPart, base, std::ref(parts[started]), std::cref(read_at), false);
+      }
+    } catch (const std::system_error&) {
+      // No more threads: the main thread reads the rest of the parts itself.
     }
-    if (pos >= to) break;
-    if (static_cast<uint8_t>(base[pos]) < 0x80) {
-      ++pos;
-      continue;
-    }
-    const size_t len = Utf8SequenceLength(text, pos);
-    if (len == 0) {
-      // A sequence the block's end cuts short is checked again with the next block.
-      if (!last && to - pos < 4) break;
-      *valid = false;
-      return;
-    }
-    pos += len;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    ReadPart(base, parts[0], read_at, true);
+    for (size_t i = started; i < count; ++i) ReadPart(base, parts[i], read_at, false);
+    for (std::thread& helper : helpers) helper.join();
   }
-  *checked = pos;
+  for (LoadPart& part : parts) {
+    if (part.error) std::rethrow_exception(part.error);
+  }
+  for (LoadPart& part : parts) {
+    if (part.readError) return PartsRead::Failed;
+  }
+  for (LoadPart& part : parts) {
+    if (part.shortRead) return PartsRead::Short;
+  }
+  size_t breaks = 0;
+  for (const LoadPart& part : parts) breaks += part.breaks.size();
+  before_.reserve(breaks);
+  bool ok = true;
+  for (size_t i = 0; i < count; ++i) {
+    before_.insert(before_.end(), parts[i].breaks.begin(), parts[i].breaks.end());
+    ok = ok && parts[i].valid;
+    // Across the border: the check of the part before ends exactly where this part's starts,
+    // or a byte between them belongs to no valid sequence.
+    if (ok && i + 1 < count) {
+      size_t pos = parts[i].checked;
+      const size_t end = parts[i + 1].checkStart;
+      ok = CheckUtf8(std::string_view(base, parts[i + 1].to), &pos, end, false) ==
+               Utf8Check::Valid &&
+           pos == end;
+    }
+  }
+  size_ = expected;
+  *checked = parts.back().checked;
+  *valid = ok;
+  return PartsRead::Done;
 }
 
 void TextBuffer::Clear() {

@@ -49,6 +49,13 @@ class TextBuffer {
   // LoadFrom returns false). expected is the size to make room for at once (a file's size);
   // a longer input grows the buffer. An exception from read leaves the text empty.
   bool LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read);
+  // The same for a file of that size that can also be read at any offset: read_at(dst, room,
+  // offset) reads like pread and is called from several threads at once. A large text is read
+  // and indexed in parts side by side; what the file holds beyond expected (it grew) comes from
+  // read, which starts at offset 0 when a part came out short (it shrank).
+  using ReadAt = std::function<long(char* dst, size_t room, size_t offset)>;
+  bool LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read,
+                const ReadAt& read_at);
   // Empties the text and makes it a new text (UTF-8, LF).
   void Clear();
 
@@ -205,9 +212,11 @@ class TextBuffer {
   };
   using Storage = std::vector<char, UninitializedAllocator<char>>;
 
-  // Indexes the line breaks of the bytes [from, to) just read and checks them as UTF-8 from
-  // *checked on; a sequence cut by the block's end waits for the next block unless last.
-  void IndexLoaded(size_t from, size_t to, size_t* checked, bool* valid, bool last);
+  // Reads expected bytes with read_at in parts side by side into data_, indexing and checking
+  // them. Short: a part came out short (the file shrank) and nothing was kept; NotTried: the
+  // text is too small for parts.
+  enum class PartsRead { NotTried, Done, Short, Failed };
+  PartsRead LoadInParts(size_t expected, const ReadAt& read_at, size_t* checked, bool* valid);
 
   size_t min_gap_;
   Storage data_;          // text before the gap, the gap, text after the gap

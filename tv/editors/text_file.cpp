@@ -55,6 +55,20 @@ long ReadBlock(int fd, char* dst, size_t room, size_t done) {
   }
 }
 
+// The same at an offset, without moving the file's position (parts of a file are read side by
+// side).
+long ReadBlockAt(int fd, char* dst, size_t room, size_t offset) {
+  for (;;) {
+    const ssize_t n = ::pread(fd, dst, room, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (offset > TextFileMemoryLimit || static_cast<size_t>(n) > TextFileMemoryLimit - offset) {
+      throw std::bad_alloc();
+    }
+    return static_cast<long>(n);
+  }
+}
+
 }  // namespace
 
 FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -82,11 +96,16 @@ FileResult ReadWholeFile(const std::string& path, TextBuffer& buffer) {
   FileDescriptor fd(raw);
   if (opened != FileResult::Ok) return opened;
   size_t done = 0;
-  const bool read = buffer.LoadFrom(size, [&](char* dst, size_t room) {
-    const long n = ReadBlock(fd.Get(), dst, room, done);
-    if (n > 0) done += static_cast<size_t>(n);
-    return n;
-  });
+  const bool read = buffer.LoadFrom(
+      size,
+      [&](char* dst, size_t room) {
+        const long n = ReadBlock(fd.Get(), dst, room, done);
+        if (n > 0) done += static_cast<size_t>(n);
+        return n;
+      },
+      [&fd](char* dst, size_t room, size_t offset) {
+        return ReadBlockAt(fd.Get(), dst, room, offset);
+      });
   return read ? FileResult::Ok : FileResult::ReadError;
 }
 

@@ -73,10 +73,6 @@ const TReverseTable& Reverse() {
   return table;
 }
 
-bool IsContinuation(uint8_t b) {
-  return (b & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 char32_t Cp437ToUnicode(uint8_t byte) {
@@ -90,32 +86,6 @@ int UnicodeToCp437(char32_t ch) {
   auto it = std::lower_bound(t.entries.begin(), end, ch,
                              [](const TReverseEntry& e, char32_t c) { return e.ch < c; });
   return (it != end && it->ch == ch) ? it->byte : -1;
-}
-
-size_t Utf8SequenceLength(std::string_view text, size_t pos) {
-  if (pos >= text.size()) return 0;
-  const auto lead = static_cast<uint8_t>(text[pos]);
-  size_t len;
-  uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    len = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    len = 3;
-    if (lead == 0xE0) lo = 0xA0;  // overlong below U+0800
-    if (lead == 0xED) hi = 0x9F;  // surrogates U+D800..U+DFFF
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    len = 4;
-    if (lead == 0xF0) lo = 0x90;  // overlong below U+10000
-    if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
-  } else {
-    return 0;  // ASCII, a continuation byte, C0/C1 overlongs or F5..FF
-  }
-  if (text.size() - pos < len) return 0;
-  const auto second = static_cast<uint8_t>(text[pos + 1]);
-  if (second < lo || second > hi) return 0;
-  for (size_t i = 2; i < len; ++i)
-    if (!IsContinuation(static_cast<uint8_t>(text[pos + i]))) return 0;
-  return len;
 }
 
 size_t DecodeDisplayChar(std::string_view text, size_t pos, char32_t& out) {

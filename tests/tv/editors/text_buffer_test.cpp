@@ -1,9 +1,14 @@
 #include "tv/editors/text_buffer.h"
+#include "tv/platform/text_rule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +126,143 @@ TEST(TextBuffer, LoadDetectsEncodingAndLineEnd) {
   EXPECT_EQ(buf.LineEnd(), LineEnding::Lf);
   EXPECT_EQ(buf.LineEndBytes(), "\n");
   EXPECT_EQ(buf.LineCount(), 1u);
+}
+
+// Read in pieces of any size, the encoding and the line index come out as from one piece: a
+// sequence cut by a piece's end, at every place within the sixteen-byte steps of the check.
+TEST(TextBuffer, LoadInPiecesFindsTheSameEncodingAndLines) {
+  std::mt19937 rng(7);
+  const std::string pieces[] = {
+      "a", "\n", "Zeile mit Text ", "\xC3\xBC", "\xE2\x80\x9E", "\xF0\x9F\x98\x80", "\r\n", "\t"};
+  const std::string broken[] = {"\xFC", "\xC3", "\xE2\x80", "\xED\xA0\x80", "\xC0\xAF"};
+  // Two reads split at every place around a broken or a whole sequence amid ASCII.
+  for (const std::string& middle : {std::string("\xE2\x80\x9E"), std::string("\xE2\x80"),
+                                    std::string("\xF0\x9F\x98"), std::string("\xC3")}) {
+    const std::string text = std::string(37, 'x') + middle + std::string(40, 'y') + "\n";
+    for (size_t split = 0; split <= text.size(); ++split) {
+      TextBuffer buf(1);
+      size_t done = 0;
+      ASSERT_TRUE(buf.LoadFrom(text.size(), [&](char* dst, size_t room) {
+        const size_t n = std::min(room, (done < split ? split : text.size()) - done);
+        std::memcpy(dst, text.data() + done, n);
+        done += n;
+        return static_cast<long>(n);
+      }));
+      ASSERT_EQ(buf.Encoding() == TextEncoding::Utf8, middle.size() == 3 && middle[0] == '\xE2')
+          << split;
+    }
+  }
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const size_t parts = rng() % 200;
+    for (size_t i = 0; i < parts; ++i) text += pieces[rng() % std::size(pieces)];
+    if (round % 3 == 0 && !text.empty()) {
+      text.insert(rng() % (text.size() + 1), broken[rng() % std::size(broken)]);
+    }
+    const bool valid = IsValidUtf8(text);
+    for (const size_t most : {size_t{1}, size_t{3}, size_t{17}, size_t{1000}}) {
+      TextBuffer buf(1);
+      size_t done = 0;
+      ASSERT_TRUE(buf.LoadFrom(text.size() / 2, [&](char* dst, size_t room) {
+        const size_t n = std::min({room, text.size() - done, 1 + rng() % most});
+        std::memcpy(dst, text.data() + done, n);
+        done += n;
+        return static_cast<long>(n);
+      }));
+      ASSERT_EQ(buf.Text(), text);
+      ASSERT_EQ(buf.Encoding() == TextEncoding::Utf8, valid) << round << " " << most;
+      const NaiveLines naive{text};
+      ASSERT_EQ(buf.LineCount(), naive.LineOf(text.size()) + 1);
+      for (size_t pos = 0; pos <= text.size(); ++pos) {
+        ASSERT_EQ(buf.LineStartAt(pos), naive.LineStartAt(pos)) << round << " " << pos;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Loads text as a file of that size read at offsets (side by side in parts when it is large);
+// grown bytes show up past the size, and a file that shrank answers short at its new end.
+struct FileLike {
+  std::string text;
+  size_t told;  // the size the loader is told
+  bool fail = false;
+  bool Load(TextBuffer& buf) const {
+    size_t done = 0;
+    return buf.LoadFrom(
+        told,
+        [&](char* dst, size_t room) {
+          const size_t n = std::min(room, text.size() - done);
+          std::memcpy(dst, text.data() + done, n);
+          done += n;
+          return static_cast<long>(n);
+        },
+        [this](char* dst, size_t room, size_t offset) -> long {
+          if (fail && offset > 0) return -1;
+          if (offset >= text.size()) return 0;
+          const size_t n = std::min(room, text.size() - offset);
+          std::memcpy(dst, text.data() + offset, n);
+          return static_cast<long>(n);
+        });
+  }
+};
+
+std::vector<size_t> LineStartsOf(const std::string& text) {
+  std::vector<size_t> starts{0};
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') starts.push_back(i + 1);
+  }
+  return starts;
+}
+
+}  // namespace
+
+// A large text is read in parts side by side: the same bytes, lines and encoding as one read,
+// whatever sequence lies across the border of two parts, and when the file grew, shrank or
+// failed while it was read.
+TEST(TextBuffer, LargeTextReadInPartsIsTheSame) {
+  const size_t size = (size_t{4} << 20) + 64;  // two parts: the border lies at size / 2
+  std::string line = "Eine Zeile mit \xC3\xBC und \xE2\x80\x9E.\n";
+  std::string base;
+  while (base.size() < size) base += line;
+  base.resize(size);
+  const std::string middles[] = {
+      "\xC3\xBC", "\xE2\x80\x9E", "\xF0\x9F\x98\x80", "\xC3", "\x80", "\xE2\x80", "\n"};
+  for (const std::string& middle : middles) {
+    for (int shift = -4; shift <= 1; ++shift) {
+      std::string text = base;
+      text.replace(size / 2 + shift, middle.size(), middle);
+      const bool valid = IsValidUtf8(text);
+      TextBuffer buf;
+      ASSERT_TRUE((FileLike{text, text.size()}.Load(buf)));
+      ASSERT_EQ(buf.Encoding() == TextEncoding::Utf8, valid) << middle.size() << " " << shift;
+      ASSERT_EQ(buf.Text(), text);
+      const std::vector<size_t> starts = LineStartsOf(text);
+      ASSERT_EQ(buf.LineCount(), starts.size());
+      for (size_t line = 0; line < starts.size(); line += 997) {
+        ASSERT_EQ(buf.LineStart(line), starts[line]) << line;
+      }
+      ASSERT_EQ(buf.LineStart(starts.size() - 1), starts.back());
+    }
+  }
+  // Grown by a line with an umlaut cut at the old end, shrunk by a megabyte, and a read error.
+  std::string grown = base;
+  grown.replace(size - 1, 1, "\xC3");
+  grown += "\xBC und mehr\n";
+  TextBuffer buf;
+  ASSERT_TRUE((FileLike{grown, size}.Load(buf)));
+  EXPECT_EQ(buf.Text(), grown);
+  EXPECT_EQ(buf.Encoding(), TextEncoding::Utf8);
+  EXPECT_EQ(buf.LineCount(), LineStartsOf(grown).size());
+  const std::string shrunk = base.substr(0, size - (size_t{1} << 20));
+  ASSERT_TRUE((FileLike{shrunk, size}.Load(buf)));
+  EXPECT_EQ(buf.Text(), shrunk);
+  EXPECT_EQ(buf.LineCount(), LineStartsOf(shrunk).size());
+  FileLike failing{base, size};
+  failing.fail = true;
+  EXPECT_FALSE(failing.Load(buf));
+  EXPECT_EQ(buf.Length(), 0u);
 }
 
 TEST(TextBuffer, CrLfIsOneStepAndNotPartOfTheLine) {
