@@ -12,16 +12,8 @@ program_dir=$(cd "${1:?program directory}" 2>/dev/null && pwd) || {
   echo "FAIL: no program directory $1" >&2
   exit 1
 }
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
 program=$program_dir/zolt
 # Once the real program is the binary ZOLT, the demonstration is built beside it.
 if [ -x "$program_dir/zolt_demo" ]; then
@@ -32,21 +24,11 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-demo.XXXXXX")
-socket=zolt-demo-$$
-session=demo
-t() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  t kill-server >/dev/null 2>&1
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+e2e_setup demo
 
-screen() { t capture-pane -p -t "$session" 2>/dev/null; }
-
-# wait_for <description> <command...>: polls the command for up to 10 seconds. When the
+# wait_until <description> <command...>: polls the command for up to 10 seconds. When the
 # program is gone before the condition holds, the rest of the checks cannot run.
-wait_for() {
+wait_until() {
   local what=$1
   shift
   local i
@@ -73,7 +55,7 @@ status_on_row() {
   local row=$1
   [ "$(screen | sed -n "${row}p" | grep -cF 'Alt+X Ende')" -eq 1 ]
 }
-ended() { ! t has-session -t "$session" 2>/dev/null; }
+ended() { ! tm has-session -t zolt 2>/dev/null; }
 # char_is <row> <column> <character>: the cell (counted from 0) shows the character.
 char_is() {
   local line
@@ -82,7 +64,6 @@ char_is() {
 }
 # The front window's top left corner (its double frame) at row, column.
 front_at() { char_is "$1" "$2" '╔'; }
-keys() { t send-keys -t "$session" "$@"; }
 # mouse <press|move|release> <column> <row>: an xterm (SGR) report of the left button.
 mouse() {
   local code=0 end=M
@@ -96,94 +77,94 @@ click() {
 }
 
 cd "$tmp" || exit 1
-t new-session -d -s "$session" -x 80 -y 25 \
+new_session 80 25 \
   "env TERM=xterm-256color LANG=C.UTF-8 '$program'" || {
   echo "FAIL: tmux could not start the program" >&2
   exit 1
 }
 
 # The start screen: menu bar, status line and both windows.
-wait_for "menu bar with Datei" shows "Datei  Fenster"
-wait_for "status line" shows "Alt+X Ende  F6 Nächstes  F5 Zoom  Alt+F3 Schließen  F10 Menü"
-wait_for "status line on row 25" status_on_row 25
-wait_for "first window title" shows "Erstes Fenster"
-wait_for "second window title" shows "Zweites Fenster"
-wait_for "second window in front" front_is "Zweites Fenster"
+wait_until "menu bar with Datei" shows "Datei  Fenster"
+wait_until "status line" shows "Alt+X Ende  F6 Nächstes  F5 Zoom  Alt+F3 Schließen  F10 Menü"
+wait_until "status line on row 25" status_on_row 25
+wait_until "first window title" shows "Erstes Fenster"
+wait_until "second window title" shows "Zweites Fenster"
+wait_until "second window in front" front_is "Zweites Fenster"
 
 # F6 cycles the windows: the first comes to the front, then the second again.
 keys F6
-wait_for "F6: first window in front" front_is "Erstes Fenster"
+wait_until "F6: first window in front" front_is "Erstes Fenster"
 keys F6
-wait_for "F6 again: second window in front" front_is "Zweites Fenster"
-wait_for "second window at its place" front_at 7 20
+wait_until "F6 again: second window in front" front_is "Zweites Fenster"
+wait_until "second window at its place" front_at 7 20
 
 # F5 zooms the front window to the whole desktop and back.
 keys F5
-wait_for "F5: zoomed to the desktop" front_at 1 0
-wait_for "F5: zoomed to the bottom right" char_is 23 79 '┘'
+wait_until "F5: zoomed to the desktop" front_at 1 0
+wait_until "F5: zoomed to the bottom right" char_is 23 79 '┘'
 keys F5
-wait_for "F5 again: back at its place" front_at 7 20
+wait_until "F5 again: back at its place" front_at 7 20
 
 # Ctrl+F5 moves with the arrows and resizes with Shift+arrows; Enter ends it.
 keys C-F5 Left Left Up Enter
-wait_for "Ctrl+F5: moved up and left" front_at 6 18
-wait_for "Ctrl+F5: the size kept" char_is 6 71 '╗'
+wait_until "Ctrl+F5: moved up and left" front_at 6 18
+wait_until "Ctrl+F5: the size kept" char_is 6 71 '╗'
 keys C-F5 S-Left S-Up Enter
-wait_for "Ctrl+F5 with Shift: narrower" char_is 6 70 '╗'
-wait_for "Ctrl+F5 with Shift: lower edge up" char_is 16 18 '╚'
+wait_until "Ctrl+F5 with Shift: narrower" char_is 6 70 '╗'
+wait_until "Ctrl+F5 with Shift: lower edge up" char_is 16 18 '╚'
 
 # The mouse drags the title bar, then the resize corner.
 mouse press 40 6
 mouse move 35 9
 mouse release 35 9
-wait_for "mouse: moved by the title bar" front_at 9 13
+wait_until "mouse: moved by the title bar" front_at 9 13
 mouse press 65 19
 mouse move 70 21
 mouse release 70 21
-wait_for "mouse: resized at the corner" char_is 9 70 '╗'
-wait_for "mouse: the corner follows" char_is 21 70 '┘'
+wait_until "mouse: resized at the corner" char_is 9 70 '╗'
+wait_until "mouse: the corner follows" char_is 21 70 '┘'
 
 # The zoom icon zooms and unzooms.
 click 67 9
-wait_for "zoom icon: zoomed" front_at 1 0
+wait_until "zoom icon: zoomed" front_at 1 0
 click 76 1
-wait_for "zoom icon again: back" front_at 9 13
+wait_until "zoom icon again: back" front_at 9 13
 
 # A click into the first window brings it to the front; Alt+F3 closes it.
 click 5 3
-wait_for "click: first window in front" front_is "Erstes Fenster"
+wait_until "click: first window in front" front_is "Erstes Fenster"
 keys M-F3
-wait_for "Alt+F3: first window closed" lacks "Erstes Fenster"
-wait_for "Alt+F3: second window still there" front_is "Zweites Fenster"
+wait_until "Alt+F3: first window closed" lacks "Erstes Fenster"
+wait_until "Alt+F3: second window still there" front_is "Zweites Fenster"
 
 # A larger terminal: the status line moves to the new last row, zooming takes the new size.
-t resize-window -t "$session" -x 120 -y 40
-wait_for "resize: status line on row 40" status_on_row 40
-wait_for "resize: menu bar still shown" shows "Datei  Fenster"
+tm resize-window -t zolt -x 120 -y 40
+wait_until "resize: status line on row 40" status_on_row 40
+wait_until "resize: menu bar still shown" shows "Datei  Fenster"
 # Windows keep their place and size in proportion to the desktop: (13, 8) of 80 x 23 is
 # (20, 13) of 120 x 38.
-wait_for "resize: window moved with the desktop" front_at 14 20
+wait_until "resize: window moved with the desktop" front_at 14 20
 keys F5
-wait_for "resize: zoomed to the wider desktop" char_is 1 119 '╗'
-wait_for "resize: zoomed to the lower desktop" char_is 38 0 '╚'
+wait_until "resize: zoomed to the wider desktop" char_is 1 119 '╗'
+wait_until "resize: zoomed to the lower desktop" char_is 38 0 '╚'
 keys F5
-wait_for "resize: back at its place" front_at 14 20
+wait_until "resize: back at its place" front_at 14 20
 
 # The close icon closes the last window.
 click 23 14
-wait_for "close icon: second window closed" lacks "Zweites Fenster"
+wait_until "close icon: second window closed" lacks "Zweites Fenster"
 
 # Alt+X ends the program, and with it the session.
 # Alt arrives as ESC + x; on a loaded machine (sanitizer builds) the two bytes can come further
 # apart than the ESC delay and read as Esc and x, so the key is sent again if needed.
 for _ in 1 2 3 4 5; do
-  t send-keys -t "$session" M-x
+  keys M-x
   for ((i = 0; i < 20; i++)); do
     ended && break 2
     sleep 0.1
   done
 done
-wait_for "Alt+X: session ended" ended
+wait_until "Alt+X: session ended" ended
 
 if [ "$failed" -ne 0 ]; then
   exit 1

@@ -8,62 +8,12 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR ZOLT.SYN; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR ZOLT.SYN
+e2e_setup dictionary
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-dictionary.XXXXXX")
-runs=0
-socket="zolt-dictionary-$$-0"
-cleanup() {
-  for n in $(seq 0 "$runs"); do tmux -L "zolt-dictionary-$$-$n" kill-server 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-text() { tmux -L "$socket" send-keys -t zolt -l "$1"; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local want=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$want" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-# gone <text>: until the screen no longer shows text.
-gone() {
-  for _ in $(seq 1 50); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-start() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  socket="zolt-dictionary-$$-$runs"
-  tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-    "cd '$work' && TERM=xterm-256color '$prog/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
-}
+text() { keys -l "$1"; }
 
 prog=$tmp/prog
 work=$tmp/work
@@ -71,7 +21,7 @@ cp -a "$program_dir" "$prog"
 mkdir -p "$work"
 shipped=$(cksum < "$prog/ZOLT.SYN")
 
-start brief.tex
+run_zolt "$work" "$prog/zolt" brief.tex
 wait_for "brief.tex" || { fail "no window on brief.tex: $(screen)"; exit 1; }
 
 # A misspelt name: the question with the word between the guillemets; Esc cancels and the
@@ -81,7 +31,7 @@ text ' '
 wait_for "»sectoin«" || fail "no question about sectoin: $(screen)"
 wait_for "gehört nicht zum Syntax!!" || fail "the question's second line is missing: $(screen)"
 keys Escape
-gone "»sectoin«" || fail "the question stayed: $(screen)"
+wait_gone "»sectoin«" 5 || fail "the question stayed: $(screen)"
 wait_for "1:9" || fail "the cursor did not return behind the word: $(screen)"
 
 # Corrected (Del after the edit checks the whole word), nothing is asked; a new name is added
@@ -93,7 +43,7 @@ text '{Brief} \meinbefehl'
 text ' '
 wait_for "»meinbefehl«" || fail "no question about meinbefehl: $(screen)"
 keys Enter
-gone "»meinbefehl«" || fail "the question stayed after Ja: $(screen)"
+wait_gone "»meinbefehl«" 5 || fail "the question stayed after Ja: $(screen)"
 text '\meinbefehl'
 text ' '
 sleep 0.3
@@ -109,7 +59,7 @@ grep -qa "meinbefehl" "$prog/ZOLT.SYN" || fail "the added name is not in ZOLT.SY
 [ "$(cksum < "$program_dir/ZOLT.SYN")" = "$shipped" ] || fail "the build's ZOLT.SYN changed"
 
 # Started again: the name is known.
-start neu.tex
+run_zolt "$work" "$prog/zolt" neu.tex
 wait_for "neu.tex" || fail "no window on neu.tex: $(screen)"
 text '\meinbefehl'
 text ' '
@@ -118,7 +68,7 @@ text ' '
 wait_for "»sectoin«" || fail "no question in the second run: $(screen)"
 screen | grep -qF "»meinbefehl«" && fail "the added name was asked about after the restart"
 keys Tab Enter
-gone "»sectoin«" || fail "the question stayed after Nein: $(screen)"
+wait_gone "»sectoin«" 5 || fail "the question stayed after Nein: $(screen)"
 keys M-x
 wait_for "Abbruch" || fail "no question about saving neu.tex: $(screen)"
 keys Tab Enter

@@ -6,56 +6,17 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup encoding
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-encoding.XXXXXX")
-socket="zolt-encoding-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
+# start <work dir> <args...>: the launcher in a new 80x25 session, with a UTF-8 locale.
 start() {
   local work=$1
   shift
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    tmux -L "$socket" kill-server 2>/dev/null
-    tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
-      "cd '$work' && LC_ALL=C.UTF-8 TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60" \
-      && tmux -L "$socket" has-session -t zolt 2>/dev/null && return 0
-    sleep 0.2
-  done
-  return 1
+  new_session 80 25 \
+    "cd '$work' && LC_ALL=C.UTF-8 TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
 }
 
 work=$tmp/work

@@ -7,47 +7,10 @@
 set -u
 
 program_dir=${1:?program directory}
-for tool in tmux pdflatex; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (scripts/deps.sh)" >&2
-    exit 1
-  fi
-done
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-lognav.XXXXXX")
-socket="zolt-lognav-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-cursor() { tmux -L "$socket" display -p -t zolt '#{cursor_x},#{cursor_y}'; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux pdflatex
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup lognav
 
 work=$tmp/work
 mkdir -p "$work"
@@ -66,8 +29,7 @@ TEX
 (cd "$work" && pdflatex -interaction=nonstopmode diss.tex >/dev/null 2>&1)
 grep -q '^l\.3 ' "$work/diss.log" || { fail "pdflatex wrote no error: $(cat "$work/diss.log")"; exit 1; }
 
-tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-  "cd '$work' && TERM=xterm-256color '$program_dir/zolt' diss.tex; echo \"EXIT=\$?\"; sleep 60"
+run_zolt "$work" "$program_dir/zolt" diss.tex
 wait_for "Start (of the text." || { fail "no window on diss.tex: $(screen)"; exit 1; }
 
 keys F8

@@ -7,75 +7,21 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-macros.XXXXXX")
-runs=0
-socket="zolt-macros-$$-0"
-cleanup() {
-  for n in $(seq 0 "$runs"); do tmux -L "zolt-macros-$$-$n" kill-server 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
-# wait_gone <text> [seconds]: until the screen no longer shows text.
-wait_gone() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" || return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup macros
 
 # The slot file is written beside the program: run a copy of the program directory.
 prog=$tmp/prog
 cp -R "$program_dir" "$prog"
 rm -f "$prog/ZOLT.MKD" "$prog/ZOLT.INI" "$prog/ZOLT.DSK"
 
-start() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  socket="zolt-macros-$$-$runs"
-  tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-    "cd '$work' && TERM=xterm-256color '$prog/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
-}
-
 work=$tmp/work
 mkdir -p "$work"
 : > "$work/text.tex"
 
-start text.tex
+run_zolt "$work" "$prog/zolt" text.tex
 wait_for "text.tex" || { fail "no window on text.tex: $(screen)"; exit 1; }
 wait_for "Macros" || fail "no macro menu in the bar: $(screen | head -1)"
 
@@ -115,7 +61,7 @@ grep -qF "HalloHallo" "$work/text.tex" || fail "the text was not saved: $(cat "$
 grep -qaF "$work/gruss.MAK" "$prog/ZOLT.MKD" 2>/dev/null || fail "the slot file does not name the macro"
 
 # After a restart the slot is still there and titles its submenu.
-start text.tex
+run_zolt "$work" "$prog/zolt" text.tex
 wait_for "text.tex" || fail "the second run did not start: $(screen)"
 keys M-c
 wait_for "1: gruss" || fail "the slot's title after the restart: $(screen)"

@@ -18,44 +18,21 @@ set -u
 export LC_ALL=C.UTF-8  # the screen's box characters count as one column each
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-walk.XXXXXX")
-runs=0
-socket="zolt-walk-$$-0"
-cleanup() {
-  for n in $(seq 0 "$runs"); do tmux -L "zolt-walk-$$-$n" kill-server 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup walk
 
 # A terminal larger than the screen modes' sizes, so that each mode shows.
 cols=132
 rows=50
 
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
 # The desktop's rows with their colours (the highlight of a menu entry shows only there) and
 # the status line without the memory view; the clock's row is left out.
 state() {
   # The memory view's number changes by itself wherever the status line is.
   {
-    tmux -L "$socket" capture-pane -p -e -t zolt -S 1 -E $((rows - 2)) 2>/dev/null
+    tm capture-pane -p -e -t zolt -S 1 -E $((rows - 2)) 2>/dev/null
     screen | sed -n "${rows}p"
   } | sed 's/[0-9][0-9]*K/#K/g'
 
@@ -76,26 +53,12 @@ settle() {
   settled=$now
 }
 
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
 ended() { screen | grep -qF "EXIT="; }
 menu_bar_shown() { screen | head -1 | grep -qF "Datei"; }
 
 # start: the launcher on walk.tex in a new session of a tmux server of its own.
 start() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  socket="zolt-walk-$$-$runs"
-  tmux -L "$socket" new-session -d -s zolt -x "$cols" -y "$rows" \
+  new_session "$cols" "$rows" \
     "cd '$work' && HOME='$tmp/home' XDG_CONFIG_HOME='$tmp/config' SHELL=/bin/sh \
      TERM=xterm-256color '$program_dir/zolt' walk.tex; echo \"EXIT=\$?\"; sleep 120"
   wait_for "walk.tex" 10 || { fail "no window on walk.tex: $(screen)"; exit 1; }

@@ -7,62 +7,15 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-format.XXXXXX")
-socket="zolt-format-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
-start() {
-  local work=$1
-  shift
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    tmux -L "$socket" kill-server 2>/dev/null
-    tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
-      "cd '$work' && TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60" \
-      && tmux -L "$socket" has-session -t zolt 2>/dev/null && return 0
-    sleep 0.2
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup format
 
 work=$tmp/work
 mkdir -p "$work"
 printf 'eins zwei\ndrei vier\n\nweiter\n' > "$work/text.tex"
-start "$work" text.tex
+run_zolt "$work" "$program_dir/zolt" text.tex
 if ! wait_for "text.tex"; then
   fail "no window on text.tex: $(screen)"
 else

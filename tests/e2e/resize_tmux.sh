@@ -8,32 +8,18 @@
 set -u
 
 program_dir=${1:?program directory}
-command -v tmux >/dev/null 2>&1 || { echo "FAIL: tmux is not installed" >&2; exit 1; }
-[ -x "$program_dir/ZOLT" ] || { echo "FAIL: $program_dir/ZOLT is missing" >&2; exit 1; }
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-resize.XXXXXX")
-socket="zolt-resize-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files -x ZOLT
+e2e_setup resize
 
 echo "Hallo" > "$tmp/text.tex"
-tmux -L "$socket" new-session -d -s zolt -x 120 -y 40 \
+new_session 120 40 \
   "cd '$tmp' && TERM=xterm-256color '$program_dir/ZOLT' text.tex; echo \"EXIT=\$?\"; sleep 60"
 wait_for "text.tex" || fail "the editor did not start: $(screen)"
 for size in "1 1" "2 2" "120 40"; do
   set -- $size
-  tmux -L "$socket" resize-window -t zolt -x "$1" -y "$2"
+  tm resize-window -t zolt -x "$1" -y "$2"
   sleep 0.8
 done
 wait_for "F1 Hilfe" || fail "the status line did not come back: $(screen)"
@@ -48,16 +34,16 @@ echo "$last" | grep -qE '[0-9]+K *$' || fail "no memory display at the right of 
 # memory display or the clock at the right edge.
 screen | sed -n '2,39p' | grep -qE '[0-9]{3,}K|[0-9]{2}:[0-9]{2}:[0-9]{2}' &&
   fail "remains of the gadgets on the desktop: $(screen)"
-tmux -L "$socket" send-keys -t zolt M-x
+keys M-x
 wait_for "EXIT=0" || fail "the editor did not end with 0: $(screen)"
-tmux -L "$socket" kill-session -t zolt 2>/dev/null
+tm kill-session -t zolt 2>/dev/null
 
 # Started in a 1x1 terminal with a file, then grown.
 printf 'Erste Zeile\nZweite Zeile\n' > "$tmp/klein.tex"
-tmux -L "$socket" new-session -d -s zolt -x 1 -y 1 \
+new_session 1 1 \
   "cd '$tmp' && TERM=xterm-256color '$program_dir/ZOLT' klein.tex; echo \"EXIT=\$?\"; sleep 60"
 sleep 1
-tmux -L "$socket" resize-window -t zolt -x 120 -y 40
+tm resize-window -t zolt -x 120 -y 40
 wait_for "Zweite Zeile" || fail "the text of the window is not shown at 120x40: $(screen)"
 row() { screen | sed -n "$1p"; }
 row 2 | grep -qF "klein.tex" || fail "no window title in the first desktop row: $(screen)"
@@ -65,6 +51,6 @@ row 2 | grep -qE '^╔.*╗$' || fail "the window's top frame does not span the 
 row 3 | grep -qF "Erste Zeile" || fail "the first line is not at the window's top: $(screen)"
 row 39 | grep -qE '^╚.*┘$' || fail "the window's bottom frame is not on the last desktop row: $(row 39)"
 row 40 | grep -qF "F1 Hilfe" || fail "no status line: $(row 40)"
-tmux -L "$socket" send-keys -t zolt M-x
+keys M-x
 wait_for "EXIT=0" || fail "the editor did not end with 0 after the 1x1 start: $(screen)"
 exit "$failed"

@@ -10,62 +10,24 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-safety.XXXXXX")
-runs=0
-socket="zolt-safety-$$-0"
-cleanup() {
-  for n in $(seq 0 "$runs"); do tmux -L "zolt-safety-$$-$n" kill-server 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR
+e2e_setup safety
 
 # start <work dir> <args...>: the launcher in a new 80x25 tmux session, inside a plain sh that
 # records the terminal's modes (stty -a) and the exit status once the launcher has ended.
 start() {
   local work=$1
   shift
-  tmux -L "$socket" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  socket="zolt-safety-$$-$runs"
-  tmux -L "$socket" -f /dev/null new-session -d -s zolt -x 80 -y 25 \
+  new_session 80 25 \
     "cd '$work' && XDG_CONFIG_HOME='$tmp/config' sh -c 'TERM=xterm-256color \"$program_dir/zolt\" $*; s=\$?; stty -a > stty.txt; echo \"EXIT=\$s\"'; sleep 60"
 }
 
 # The pid of the ZOLT process of this session (the launcher's child).
 editor_pid() {
   local pane launcher child
-  pane=$(tmux -L "$socket" display -p -t zolt '#{pane_pid}')
+  pane=$(tm display -p -t zolt '#{pane_pid}')
   for _ in $(seq 1 50); do
     for launcher in $(ps -o pid= --ppid "$pane"); do
       for child in $(ps -o pid= --ppid "$launcher"); do
@@ -106,8 +68,8 @@ start "$work" diss.tex
 if wait_for "diss.tex"; then
   keys "Anfang "
   wait_for "Anfang" || fail "paste: typed text not shown: $(screen)"
-  tmux -L "$socket" set-buffer -- "$(printf 'WICHTIG\033xn')"
-  tmux -L "$socket" paste-buffer -p -t zolt
+  tm set-buffer -- "$(printf 'WICHTIG\033xn')"
+  tm paste-buffer -p -t zolt
   wait_for "WICHTIG" || fail "paste: pasted text not shown: $(screen)"
   sleep 0.5
   screen | grep -qF "EXIT=" && fail "paste: the editor ended: $(screen)"

@@ -13,70 +13,16 @@
 set -u
 
 program_dir=${1:?program directory}
-for tool in tmux pdflatex; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (scripts/deps.sh installs it)" >&2
-    exit 1
-  fi
-done
-for f in zolt ZOLT ZOLT.TVR ZOLT.INI zolt-preview; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-texrun.XXXXXX")
-runs=0
-socket="zolt-texrun-$$-0"
-cleanup() {
-  for n in $(seq 0 "$runs"); do tmux -L "zolt-texrun-$$-$n" kill-server 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-cursor() { tmux -L "$socket" display -p -t zolt '#{cursor_x},#{cursor_y}'; }
-desktop_rows() { screen | sed -n '2,24p'; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-
-# settle: until the screen has stopped changing.
-settle() {
-  local before now
-  before=$(desktop_rows)
-  for _ in $(seq 1 30); do
-    sleep 0.1
-    now=$(desktop_rows)
-    [ "$now" = "$before" ] && return 0
-    before=$now
-  done
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux pdflatex
+need_files zolt ZOLT ZOLT.TVR ZOLT.INI zolt-preview
+e2e_setup texrun
 
 # start <args...>: the launcher in a new 80x25 tmux session in the work directory, without a
 # display (the previewer would show the PDF's text); the shell prints the exit status at the
 # end.
 start() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  socket="zolt-texrun-$$-$runs"
-  tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
+  new_session 80 25 \
     "cd '$work' && unset DISPLAY WAYLAND_DISPLAY max_print_line; export XDG_CONFIG_HOME='$tmp/config'; TERM=xterm-256color '$program_dir/zolt' $*; echo \"EXIT=\$?\"; sleep 60"
 }
 
@@ -107,7 +53,7 @@ wait_for "diss.tex" || { fail "no window on diss.tex: $(screen)"; exit 1; }
 keys Down Down Down End
 keys -l " geprüft"
 wait_for "4:19" || fail "cursor after typing: $(screen)"
-settle
+desktop_settle
 # The modified text's mark in the frame goes with the save before the run.
 rows_before=$(desktop_rows | sed 's/☼/═/')
 cursor_before=$(cursor)
@@ -119,7 +65,7 @@ for title in "LaTeX (DVI)" "latexmk" "Biber" "MakeIndex" "ChkTeX" "Aufräumen"; 
   echo "$menu" | grep -qF "$title" || fail "the TeX menu lacks $title: $menu"
 done
 keys Escape
-settle
+desktop_settle
 keys F9
 for _ in $(seq 1 600); do
   [ -s "$work/diss.pdf" ] && break
@@ -128,7 +74,7 @@ done
 [ -s "$work/diss.pdf" ] || fail "pdflatex left no diss.pdf: $(screen)"
 sleep 0.5
 wait_for "4:19" 30 || fail "the editor did not come back: $(screen)"
-settle
+desktop_settle
 rows_after=$(desktop_rows)
 [ "$rows_after" = "$rows_before" ] ||
   fail "the desktop differs after the run:
@@ -146,7 +92,7 @@ wait_for "EXIT=0" || fail "the editor did not end with 0: $(screen)"
 # 2. A document with an error: the launcher's pause, then Enter.
 start fehler
 wait_for "fehler.tex" || { fail "no window on fehler.tex: $(screen)"; exit 1; }
-settle
+desktop_settle
 keys F9
 wait_for "Fehlerstatus 1" 60 || fail "no status line after the failed run: $(screen)"
 wait_for "Eingabetaste" || fail "the launcher did not wait: $(screen)"
@@ -166,7 +112,7 @@ name="zolt-gibt-es-nicht"
 } | dd of="$work/ZOLT.INI" bs=1 seek=256 conv=notrunc 2>/dev/null
 start fehler
 wait_for "fehler.tex" || { fail "no window on fehler.tex: $(screen)"; exit 1; }
-settle
+desktop_settle
 keys F9
 wait_for "Programmaufrufe prüfen" || fail "no question about the changed templates: $(screen)"
 screen | grep -qF "TeX-Compiler: $name" || fail "the question does not show the template: $(screen)"

@@ -8,51 +8,16 @@
 set -u
 
 program_dir=${1:?program directory}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "FAIL: tmux is not installed" >&2
-  exit 1
-fi
-for f in zolt ZOLT ZOLT.TVR ZOLT.TBS umlaute-nach-utf8.sub; do
-  if [ ! -e "$program_dir/$f" ]; then
-    echo "FAIL: $program_dir/$f is missing" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zolt-textblocks.XXXXXX")
-socket="zolt-textblocks-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zolt 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t zolt "$@"; }
-
-# wait_for <text> [seconds]: until the screen shows text.
-wait_for() {
-  local text=$1 tries=$(( ${2:-10} * 10 ))
-  while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/lib/common.sh"
+need_tools tmux
+need_files zolt ZOLT ZOLT.TVR ZOLT.TBS umlaute-nach-utf8.sub
+e2e_setup textblocks
 
 work=$tmp/work
 mkdir -p "$work"
 printf 'Gr"u"se aus K"oln\n' > "$work/brief.tex"
 
-tmux -L "$socket" new-session -d -s zolt -x 80 -y 25 \
-  "cd '$work' && TERM=xterm-256color '$program_dir/zolt' brief.tex; echo \"EXIT=\$?\"; sleep 60"
+run_zolt "$work" "$program_dir/zolt" brief.tex
 wait_for "brief.tex" || { fail "no window on brief.tex: $(screen)"; exit 1; }
 
 # A text block by name: the dialog ends by itself once "sec" is typed.
