@@ -8,12 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/bench_screen.h"
 #include "tv/editors/file_editor.h"
 #include "tv/editors/text_search.h"
-#include "tv/platform/headless_terminal.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/group.h"
-#include "tv/views/screen.h"
 
 namespace {
 
@@ -58,46 +56,12 @@ const std::string& LongLineText() {
   return t;
 }
 
-// A headless 120 x 40 screen with the editor filling it.
-class Screen {
- public:
-  Screen() : terminal_(120, 40), root_(TRect(0, 0, 120, 40)) { TScreen::Attach(&terminal_); }
-  ~Screen() {
-    if (editor_) root_.Remove(editor_);
-    delete editor_;
-    TScreen::Detach();
-  }
-  TFileEditor* Open(const std::string& path) {
-    editor_ = new TFileEditor(TRect(0, 0, 120, 40), nullptr, nullptr, nullptr, path);
-    root_.Insert(editor_);
-    return editor_;
-  }
-  void Render() { TScreen::Render(&root_); }
-  void Key(uint16_t code, char32_t ch = 0) {
-    TEvent e;
-    e.What = evKeyDown;
-    e.KeyDown.KeyCode = code;
-    e.KeyDown.Char = ch;
-    editor_->HandleEvent(e);
-  }
-  void TypeLetter(int n) {
-    const char ch = static_cast<char>('a' + n % 26);
-    Key(static_cast<uint16_t>(ScanCodeOfLetter(static_cast<char>(ch - 32)) << 8 | ch),
-        static_cast<char32_t>(ch));
-  }
-
- private:
-  THeadlessTerminal terminal_;
-  TGroup root_;
-  TFileEditor* editor_ = nullptr;
-};
-
 void BM_LoadAndFirstScreen(benchmark::State& state) {
   const std::string& text = state.range(0) == 10 ? Text10() : Text100();
   const std::string& path = FileOf("zolt_big_" + std::to_string(state.range(0)) + ".tex", text);
   for (auto _ : state) {
-    Screen screen;
-    screen.Open(path);
+    BenchScreen screen(120, 40);
+    screen.OpenFile(path);
     screen.Render();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -105,8 +69,8 @@ void BM_LoadAndFirstScreen(benchmark::State& state) {
 BENCHMARK(BM_LoadAndFirstScreen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_KeyMidFile(benchmark::State& state) {
-  Screen screen;
-  TFileEditor* editor = screen.Open(FileOf("zolt_big_10.tex", Text10()));
+  BenchScreen screen(120, 40);
+  TFileEditor* editor = screen.OpenFile(FileOf("zolt_big_10.tex", Text10()));
   editor->SetCurPtr(editor->LineStart(editor->BufLen() / 2) + 20, 0);
   editor->TrackCursor(true);
   screen.Render();
@@ -123,8 +87,8 @@ BENCHMARK(BM_KeyMidFile)
     ->ReportAggregatesOnly(true);
 
 void BM_KeyAtTheEndOfALongLine(benchmark::State& state) {
-  Screen screen;
-  TFileEditor* editor = screen.Open(FileOf("zolt_long_line.tex", LongLineText()));
+  BenchScreen screen(120, 40);
+  TFileEditor* editor = screen.OpenFile(FileOf("zolt_long_line.tex", LongLineText()));
   editor->SetCurPtr(editor->Buffer.LineEndAt(8), 0);
   editor->TrackCursor(false);
   screen.Render();
@@ -139,8 +103,8 @@ BENCHMARK(BM_KeyAtTheEndOfALongLine)->Unit(benchmark::kMicrosecond)->Iterations(
 // The jump to a line near the end (what Go to line does once the number is known) and the
 // jump to the end of the text (Ctrl+Q C), in 100 MB.
 void BM_GoToLineNearTheEnd(benchmark::State& state) {
-  Screen screen;
-  TFileEditor* editor = screen.Open(FileOf("zolt_big_100.tex", Text100()));
+  BenchScreen screen(120, 40);
+  TFileEditor* editor = screen.OpenFile(FileOf("zolt_big_100.tex", Text100()));
   const size_t line = editor->LineCount() - 100;
   for (auto _ : state) {
     editor->SetCurPtr(editor->Buffer.LineStart(line), 0);
@@ -154,8 +118,8 @@ void BM_GoToLineNearTheEnd(benchmark::State& state) {
 BENCHMARK(BM_GoToLineNearTheEnd)->Unit(benchmark::kMicrosecond);
 
 void BM_EndOfTextAndBack(benchmark::State& state) {
-  Screen screen;
-  screen.Open(FileOf("zolt_big_100.tex", Text100()));
+  BenchScreen screen(120, 40);
+  screen.OpenFile(FileOf("zolt_big_100.tex", Text100()));
   for (auto _ : state) {
     screen.Key(kbCtrlPgDn);
     screen.Render();

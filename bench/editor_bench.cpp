@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/bench_screen.h"
 #include "tv/editors/file_editor.h"
-#include "tv/platform/headless_terminal.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/group.h"
-#include "tv/views/screen.h"
 
 namespace {
 
@@ -59,40 +57,11 @@ const std::string& TextFile() {
   return name;
 }
 
-// A headless 80 x 25 screen with the editor filling it.
-class Screen {
- public:
-  Screen() : terminal_(80, 25), root_(TRect(0, 0, 80, 25)) { TScreen::Attach(&terminal_); }
-  ~Screen() {
-    if (editor_) root_.Remove(editor_);
-    delete editor_;
-    TScreen::Detach();
-  }
-  TFileEditor* Open() {
-    editor_ = new TFileEditor(TRect(0, 0, 80, 25), nullptr, nullptr, nullptr, TextFile());
-    root_.Insert(editor_);
-    return editor_;
-  }
-  void Render() { TScreen::Render(&root_); }
-  void Key(uint16_t code, char32_t ch = 0) {
-    TEvent e;
-    e.What = evKeyDown;
-    e.KeyDown.KeyCode = code;
-    e.KeyDown.Char = ch;
-    editor_->HandleEvent(e);
-  }
-
- private:
-  THeadlessTerminal terminal_;
-  TGroup root_;
-  TFileEditor* editor_ = nullptr;
-};
-
 void BM_LoadAndFirstScreen(benchmark::State& state) {
   TextFile();
   for (auto _ : state) {
-    Screen screen;
-    screen.Open();
+    BenchScreen screen(80, 25);
+    screen.OpenFile(TextFile());
     screen.Render();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -103,15 +72,13 @@ BENCHMARK(BM_LoadAndFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 // One typed character in the middle of the text, with the screen drawn after it; 10,000
 // keystrokes per repetition.
 void BM_KeystrokeInTheMiddle(benchmark::State& state) {
-  Screen screen;
-  TFileEditor* editor = screen.Open();
+  BenchScreen screen(80, 25);
+  TFileEditor* editor = screen.OpenFile(TextFile());
   editor->SetCurPtr(editor->LineStart(editor->BufLen() / 2), 0);
   editor->TrackCursor(true);
   int n = 0;
   for (auto _ : state) {
-    char ch = static_cast<char>('a' + n++ % 26);
-    screen.Key(static_cast<uint16_t>(ScanCodeOfLetter(static_cast<char>(ch - 32)) << 8 | ch),
-               static_cast<char32_t>(ch));
+    screen.TypeLetter(n++);
     screen.Render();
   }
 }
@@ -122,8 +89,8 @@ BENCHMARK(BM_KeystrokeInTheMiddle)
     ->ReportAggregatesOnly(true);
 
 void BM_LastLineAndBack(benchmark::State& state) {
-  Screen screen;
-  TFileEditor* editor = screen.Open();
+  BenchScreen screen(80, 25);
+  TFileEditor* editor = screen.OpenFile(TextFile());
   for (auto _ : state) {
     screen.Key(kbCtrlPgDn);
     screen.Render();
@@ -148,8 +115,8 @@ void BM_ReplaceAll(benchmark::State& state) {
   EditorDialog = &AnswerReplaceAll;
   for (auto _ : state) {
     state.PauseTiming();
-    auto screen = std::make_unique<Screen>();
-    TFileEditor* editor = screen->Open();
+    auto screen = std::make_unique<BenchScreen>(80, 25);
+    TFileEditor* editor = screen->OpenFile(TextFile());
     state.ResumeTiming();
     TEvent e;
     e.What = evCommand;

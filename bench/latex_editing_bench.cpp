@@ -22,12 +22,10 @@
 #include <vector>
 
 #include "base/commands.h"
+#include "bench/support/bench_screen.h"
 #include "editor/sort_lines.h"
 #include "editor/tex_edit_window.h"
-#include "tv/platform/headless_terminal.h"
 #include "tv/platform/key_codes.h"
-#include "tv/views/group.h"
-#include "tv/views/screen.h"
 
 extern char** environ;
 
@@ -136,38 +134,16 @@ double MedianPeerMs(const std::vector<std::string>& argv) {
 }
 
 // A headless 80 x 25 screen with a LaTeX editor window on a file.
-class Screen {
+class Screen : public BenchScreen {
  public:
-  explicit Screen(const fs::path& file, EditorOptions options = {})
-      : terminal_(80, 25), root_(TRect(0, 0, 80, 25)) {
-    TScreen::Attach(&terminal_);
-    window_ = new TTeXEditWindow(TRect(0, 0, 80, 25), file.string(), 1);
-    root_.Insert(window_);
+  explicit Screen(const fs::path& file, EditorOptions options = {}) : BenchScreen(80, 25) {
+    window_ = Show<TTeXEditWindow>(file.string(), 1);
     window_->SetOptions(options);
-  }
-  ~Screen() {
-    root_.Remove(window_);
-    delete window_;
-    TScreen::Detach();
   }
   TTeXEditWindow& Window() { return *window_; }
   TTeXEditor& Editor() { return *window_->TeXEditor(); }
-  void Render() { TScreen::Render(&root_); }
-  void Key(uint16_t code, char32_t ch = 0) {
-    TEvent e;
-    e.What = evKeyDown;
-    e.KeyDown.KeyCode = code;
-    e.KeyDown.Char = ch;
-    window_->HandleEvent(e);
-  }
-  void Command(uint16_t command) {
-    TEvent e = TEvent::CommandEvent(command);
-    window_->HandleEvent(e);
-  }
 
  private:
-  THeadlessTerminal terminal_;
-  TGroup root_;
   TTeXEditWindow* window_ = nullptr;
 };
 
