@@ -38,6 +38,7 @@ e2e_setup() {
   socket_base="zolt-$1-$$"
   runs=0
   socket="$socket_base-0"
+  e2e_started=0
   failed=0
   trap e2e_cleanup EXIT
 }
@@ -60,15 +61,18 @@ keys() { tm send-keys -t zolt "$@"; }
 cursor() { tm display -p -t zolt '#{cursor_x},#{cursor_y}'; }
 
 # new_session <columns> <rows> <shell command>: a session "zolt" of that size running the
-# command, on a new tmux server (the one before is ended), so that a new session never meets
-# the old one ending. A server that is starting up under load now and then exits at once: then
-# it is tried again.
+# command. Each session gets a tmux server of its own (the one before is ended), so that a new
+# one never meets the old one ending; a server that is starting up under load now and then
+# exits at once, and is then tried again.
 new_session() {
   local attempt
   for attempt in 1 2 3 4 5; do
-    tm kill-server 2>/dev/null
-    runs=$((runs + 1))
-    socket="$socket_base-$runs"
+    if [ "$e2e_started" = 1 ]; then
+      tm kill-server 2>/dev/null
+      runs=$((runs + 1))
+      socket="$socket_base-$runs"
+    fi
+    e2e_started=1
     tm -f /dev/null new-session -d -s zolt -x "$1" -y "$2" "$3" &&
       tm has-session -t zolt 2>/dev/null && return 0
     sleep 0.2
