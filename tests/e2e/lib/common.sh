@@ -3,6 +3,7 @@
 # It lies apart from the scripts, so that the test list (every tests/e2e/*.sh) does not take it
 # for a test of its own. It only defines functions; e2e_setup makes the temporary directory and
 # the cleanup.
+# shellcheck shell=bash disable=SC2034,SC2154  # the scripts read $failed and set $program_dir
 
 # need_tools <tool...>: each tool is on the PATH, or the script fails at once.
 need_tools() {
@@ -18,13 +19,13 @@ need_tools() {
 # need_files [-x] <name...>: each file is in $program_dir (with -x: and executable), or the
 # script fails at once.
 need_files() {
-  local test=-e f
+  local executable=0 f
   if [ "${1:-}" = -x ]; then
-    test=-x
+    executable=1
     shift
   fi
   for f in "$@"; do
-    if [ ! "$test" "$program_dir/$f" ]; then
+    if [ ! -e "$program_dir/$f" ] || { [ "$executable" = 1 ] && [ ! -x "$program_dir/$f" ]; }; then
       echo "FAIL: $program_dir/$f is missing" >&2
       exit 1
     fi
@@ -65,8 +66,7 @@ cursor() { tm display -p -t zolt '#{cursor_x},#{cursor_y}'; }
 # one never meets the old one ending; a server that is starting up under load now and then
 # exits at once, and is then tried again.
 new_session() {
-  local attempt
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     if [ "$e2e_started" = 1 ]; then
       tm kill-server 2>/dev/null
       runs=$((runs + 1))
