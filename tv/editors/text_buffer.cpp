@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -76,8 +76,9 @@ void MakePagesPresent(char* data, size_t bytes) {
 // Indexes the line breaks of base[from, to), just read, into breaks and checks the bytes as
 // UTF-8 from *checked on; a sequence cut by the block's end waits for the next block unless
 // last. *valid becomes false at the first byte that is not UTF-8.
-void IndexBlock(const char* base, size_t from, size_t to, std::vector<size_t>& breaks,
-                size_t* checked, bool* valid, bool last) {
+template <typename Breaks>
+void IndexBlock(const char* base, size_t from, size_t to, Breaks& breaks, size_t* checked,
+                bool* valid, bool last) {
   const std::string_view text(base, to);
   Utf8Check state = *valid ? Utf8Check::Valid : Utf8Check::Invalid;
   size_t check = *checked;  // the UTF-8 check has passed the bytes before it
@@ -113,11 +114,41 @@ void IndexBlock(const char* base, size_t from, size_t to, std::vector<size_t>& b
   }
 }
 
+// Room for the line breaks of a text whose first `first` bytes held `found` of them, `total`
+// bytes in all, and an eighth more. Reserved room costs no memory until it is used, and growing
+// by doubling would hold two copies of the index at its last step, when the text is all in
+// memory.
+size_t ExpectedBreaks(size_t found, size_t first, size_t total) {
+  const size_t estimate = found * (total / std::max<size_t>(first, 1) + 1);
+  // No text has more line breaks than bytes.
+  return std::min(estimate + estimate / 8 + 64, total + 1);
+}
+
+// Memory taken from the system for itself and given back to it when freed: the allocator keeps
+// what a helper thread frees in that thread's arena, where it would stay in use beside the
+// text's index the parts are copied into.
+template <typename T>
+struct PageAllocator {
+  using value_type = T;
+  PageAllocator() = default;
+  template <typename U>
+  explicit PageAllocator(const PageAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p =
+        mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t n) { munmap(p, n * sizeof(T)); }
+  friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
+  friend bool operator!=(const PageAllocator&, const PageAllocator&) { return false; }
+};
+
 // One part of a text read side by side with the others.
 struct LoadPart {
   size_t from = 0;
   size_t to = 0;
-  std::vector<size_t> breaks;
+  std::vector<size_t, PageAllocator<size_t>> breaks;
   size_t checkStart = 0;  // the first byte that is no continuation byte: the check starts there
   size_t checked = 0;
   bool valid = true;
@@ -156,6 +187,10 @@ void ReadPart(char* base, LoadPart& part, const TextBuffer::ReadAt& read_at, boo
       if (skipping && part.checkStart < end) skipping = false;
       part.checked = std::max(part.checked, part.checkStart);
       IndexBlock(base, pos, end, part.breaks, &part.checked, &part.valid, false);
+      if (pos == part.from && end < part.to) {
+        part.breaks.reserve(
+            ExpectedBreaks(part.breaks.size(), end - part.from, part.to - part.from));
+      }
       pos = end;
     }
   } catch (...) {
@@ -217,6 +252,9 @@ bool TextBuffer::LoadFrom(size_t expected, const std::function<long(char* dst, s
       }
       IndexBlock(data_.data(), size_, size_ + static_cast<size_t>(n), before_, &checked, &valid,
                  false);
+      if (size_ == 0 && parts != PartsRead::Done && static_cast<size_t>(n) < expected) {
+        before_.reserve(ExpectedBreaks(before_.size(), static_cast<size_t>(n), expected));
+      }
       size_ += static_cast<size_t>(n);
     }
     // A text that is not UTF-8 is read in the code page it declares (Latin-1 when none).
@@ -292,6 +330,8 @@ TextBuffer::PartsRead TextBuffer::LoadInParts(size_t expected, const ReadAt& rea
   bool ok = true;
   for (size_t i = 0; i < count; ++i) {
     before_.insert(before_.end(), parts[i].breaks.begin(), parts[i].breaks.end());
+    // Each part's breaks go as soon as they are copied, so that the index is held about once.
+    decltype(parts[i].breaks)().swap(parts[i].breaks);
     ok = ok && parts[i].valid;
     // Across the border: the check of the part before ends exactly where this part's starts,
     // or a byte between them belongs to no valid sequence.
