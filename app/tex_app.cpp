@@ -312,8 +312,8 @@ void TTexApp::Idle() {
   TMacroApp::Idle();
   if (ClockView) ClockView->Update();
   if (HeapView) HeapView->Update();
-  UpdateCommandStates();
-  FitHeapView();
+  // The command states and the memory display's room are brought up to date before every
+  // event (GetEvent), idle or not.
   // Windows of the desktop file whose files are gone: said once the desktop is up.
   ShowMissingWindowFiles();
 }

@@ -22,6 +22,9 @@
 
 namespace {
 
+// A text is read in blocks small enough to stay in the cache while they are indexed.
+constexpr size_t kReadBlock = size_t{1} << 20;
+
 enum class Utf8Check { Valid, Cut, Invalid };
 
 // Checks the bytes from *pos up to end as UTF-8 (a sequence may run on past end, up to the
@@ -162,16 +165,18 @@ bool IsContinuationByte(char c) {
 }
 
 void ReadPart(char* base, LoadPart& part, const TextBuffer::ReadAt& read_at, bool first_part) {
-  constexpr size_t kBlock = 1 << 20;
   try {
     MakePagesPresent(base + part.from, part.to - part.from);
+    // Room for the first block's breaks (a line of 16 bytes on average), so that they do not
+    // take a mapping of their own at each doubling; ExpectedBreaks sizes the rest after it.
+    part.breaks.reserve(kReadBlock / 16);
     size_t pos = part.from;
     part.checkStart = part.checked = part.from;
     // The bytes before the first lead byte belong to a sequence of the part before; the check
     // across the border is made when all parts are read.
     bool skipping = !first_part;
     while (pos < part.to) {
-      const long n = read_at(base + pos, std::min(kBlock, part.to - pos), pos);
+      const long n = read_at(base + pos, std::min(kReadBlock, part.to - pos), pos);
       if (n < 0) {
         part.readError = true;
         return;
@@ -221,8 +226,6 @@ bool TextBuffer::LoadFrom(size_t expected,
 
 bool TextBuffer::LoadFrom(size_t expected, const std::function<long(char* dst, size_t room)>& read,
                           const ReadAt& read_at) {
-  // Blocks small enough to stay in the cache while they are indexed.
-  constexpr size_t kBlock = 1 << 20;
   Storage().swap(data_);  // the old text goes before the new one is read
   columns_.clear();
   before_.clear();
@@ -239,7 +242,7 @@ bool TextBuffer::LoadFrom(size_t expected, const std::function<long(char* dst, s
     // After the parts, whatever the file gained meanwhile is read from where they ended.
     for (ok = parts != PartsRead::Failed; ok;) {
       if (size_ == data_.size()) data_.resize(size_ + std::max(min_gap_, size_ / 8));
-      const size_t room = std::min(kBlock, data_.size() - size_);
+      const size_t room = std::min(kReadBlock, data_.size() - size_);
       const long n = parts == PartsRead::Done ? read_at(data_.data() + size_, room, size_)
                                               : read(data_.data() + size_, room);
       if (n < 0) {
